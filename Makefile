@@ -1,0 +1,32 @@
+# A thin front to the CMake presets. Every goal installs the Debian packages that it lacks.
+
+PRESET ?= release
+JOBS ?= $(shell nproc)
+SOURCES = $(shell find * -path build -prune -o \( -name '*.h' -o -name '*.cpp' \) -print)
+
+.PHONY: test build sanitize format lint clean
+
+test: build
+	ctest --preset $(PRESET) -j $(JOBS)
+
+build:
+	scripts/install-packages build test
+	cmake --preset $(PRESET)
+	cmake --build --preset $(PRESET) -j $(JOBS)
+
+sanitize:
+	$(MAKE) test PRESET=asan
+	$(MAKE) test PRESET=tsan
+
+format:
+	scripts/install-packages lint
+	@clang-format -i $(SOURCES)
+
+lint:
+	scripts/install-packages build test lint
+	@clang-format --dry-run --Werror $(SOURCES)
+	cmake --preset release
+	run-clang-tidy -quiet -j $(JOBS) -p build/release '^$(CURDIR)/(base|dom|examples|filesystem|platform)/'
+
+clean:
+	rm -rf build
