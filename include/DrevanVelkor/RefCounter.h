@@ -1,0 +1,60 @@
+// The half of RefPointer<T> that does not depend on T: the shared count and one holder's share of it.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <utility>
+
+#include "DrevanVelkor/Visibility.h"
+
+/// The number of holders of one object, in an allocation of its own. Any thread may change it.
+struct DREVAN_PUBLIC RefCount {
+    std::atomic<std::int32_t> value{1};
+
+    /// Each returns true when the new value is 0.
+    bool Increment() noexcept { return ++value == 0; }
+    bool Decrement() noexcept { return --value == 0; }
+};
+
+/// One share of a RefCount, or none. A holder belongs to one thread at a time; its count may be shared among many.
+class DREVAN_PUBLIC RefCounter {
+public:
+    RefCounter() noexcept = default;
+
+    /// Takes over a share that the caller has already counted.
+    explicit RefCounter(RefCount* count) noexcept : m_count(count) {}
+
+    RefCounter(const RefCounter& other) noexcept : m_count(other.m_count) { AddRef(); }
+    RefCounter(RefCounter&& other) noexcept : m_count(std::exchange(other.m_count, nullptr)) {}
+    ~RefCounter() { Release(); }
+
+    RefCounter& operator=(RefCounter other) noexcept {
+        Swap(other);
+        return *this;
+    }
+
+    /// Gives up the share. Returns true when it was the last one, and the count has been freed.
+    bool Release() noexcept {
+        RefCount* const count = std::exchange(m_count, nullptr);
+        if (count == nullptr || !Decrement(count)) {
+            return false;
+        }
+        delete count;
+        return true;
+    }
+
+    /// Counts one more share and returns the new number, or 0 when no count is held.
+    std::int32_t AddRef() noexcept { return m_count != nullptr ? ++m_count->value : 0; }
+
+    /// Stores a count without counting, and without releasing the one held before.
+    void SetCount(RefCount* count) noexcept { m_count = count; }
+
+    static bool Increment(RefCount* count) noexcept { return count->Increment(); }
+    static bool Decrement(RefCount* count) noexcept { return count->Decrement(); }
+
+protected:
+    void Swap(RefCounter& other) noexcept { std::swap(m_count, other.m_count); }
+
+private:
+    RefCount* m_count = nullptr;
+};

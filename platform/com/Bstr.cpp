@@ -1,0 +1,59 @@
+#include "platform/com/Bstr.h"
+
+#include <cstddef>
+#include <cwchar>
+#include <limits>
+#include <new>
+
+#include "DrevanVelkor/ComError.h"
+#include "platform/win32/InjectedFailure.h"
+
+// The length lives in the unit before the first character.
+static_assert(sizeof(wchar_t) == sizeof(UINT));
+
+namespace {
+
+BSTR Allocate(const wchar_t* text, std::size_t length) {
+    auto* const block = length <= std::numeric_limits<UINT>::max() ? new (std::nothrow) wchar_t[length + 2] : nullptr;
+    if (block == nullptr) {
+        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+        return nullptr;
+    }
+    block[0] = static_cast<wchar_t>(length);
+    if (text != nullptr) {
+        std::wmemcpy(block + 1, text, length);
+    }
+    block[length + 1] = L'\0';
+    return block + 1;
+}
+
+}  // namespace
+
+BSTR SysAllocString(const wchar_t* text) {
+    return text == nullptr || Platform::FailsByInjection() ? nullptr : Allocate(text, std::wcslen(text));
+}
+
+BSTR SysAllocStringLen(const wchar_t* text, UINT length) {
+    return Platform::FailsByInjection() ? nullptr : Allocate(text, length);
+}
+
+void SysFreeString(BSTR text) {
+    if (text != nullptr) {
+        delete[](text - 1);
+    }
+}
+
+UINT SysStringLen(const wchar_t* text) {
+    return text != nullptr ? static_cast<UINT>(text[-1]) : 0;
+}
+
+HRESULT VarBstrCmp(BSTR left, BSTR right, DWORD /*locale*/, ULONG /*flags*/) {
+    const auto order = std::wstring_view(left, SysStringLen(left)) <=> std::wstring_view(right, SysStringLen(right));
+    return std::is_lt(order) ? VARCMP_LT : std::is_gt(order) ? VARCMP_GT : VARCMP_EQ;
+}
+
+Bstr::Bstr(const wchar_t* text) : m_text(SysAllocString(text)) {
+    if (m_text == nullptr && text != nullptr) {
+        throw _com_error(E_OUTOFMEMORY);
+    }
+}

@@ -1,0 +1,40 @@
+// The one interface through which tests steer the platform layer. The shared library does not export it, and nothing
+// above platform/ includes it. Steer while no other thread is inside the layer.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "platform/win32/Types.h"
+
+namespace Steering {
+
+/// Every change to the layer lasts until the Change that stands for it is destroyed.
+class [[nodiscard]] Change {
+public:
+    explicit Change(std::function<void()> undo) : m_undo(std::move(undo)) {}
+    Change(Change&& other) noexcept : m_undo(std::exchange(other.m_undo, nullptr)) {}
+    Change& operator=(Change&&) = delete;
+
+    ~Change() {
+        if (m_undo) {
+            m_undo();
+        }
+    }
+
+private:
+    std::function<void()> m_undo;
+};
+
+/// Makes the `nth` call (from 1) of the function or interface method named `call` fail with `error`, a Win32 error
+/// number or an HRESULT as that call reports them. An empty name counts every call that can fail.
+Change FailCall(std::string call, unsigned nth, DWORD error);
+
+/// Whether the call chosen by the latest FailCall has been reached.
+bool CallHasFailed();
+
+/// Hides a COM class, given by its ProgID, as if it were not registered.
+Change UnregisterClass(const std::wstring& progId);
+
+}  // namespace Steering
