@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/win32/Drive.h"
 #include "platform/win32/Types.h"
 
 namespace Steering {
@@ -36,5 +37,8 @@ bool CallHasFailed();
 
 /// Hides a COM class, given by its ProgID, as if it were not registered.
 Change UnregisterClass(const std::wstring& progId);
+
+/// Mounts a folder as "X:" or "\\server\share". It hides an earlier drive of that name, as a change of medium does.
+Change MountDrive(std::wstring name, Platform::Drive drive);
 
 }  // namespace Steering
