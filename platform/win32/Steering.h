@@ -35,6 +35,17 @@ Change FailCall(std::string call, unsigned nth, DWORD error);
 /// Whether the call chosen by the latest FailCall has been reached.
 bool CallHasFailed();
 
+/// Makes GetVersion report Windows 9x instead of NT.
+Change RunAsWindows9x();
+
+/// Receives each text that is written to the debugger, in UTF-8, on the thread that wrote it.
+using DebuggerSink = std::function<void(const std::string& text)>;
+Change AttachDebugger(DebuggerSink sink);
+
+/// Opens a window of the given class, whose handler receives each message with its two parameters.
+using WindowHandler = std::function<std::intptr_t(UINT message, std::uintptr_t wParam, std::intptr_t lParam)>;
+Change OpenWindow(std::string className, WindowHandler handler);
+
 /// Hides a COM class, given by its ProgID, as if it were not registered.
 Change UnregisterClass(const std::wstring& progId);
 
