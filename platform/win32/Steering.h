@@ -2,6 +2,7 @@
 // above platform/ includes it. Steer while no other thread is inside the layer.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <utility>
@@ -37,6 +38,9 @@ bool CallHasFailed();
 
 /// Makes GetVersion report Windows 9x instead of NT.
 Change RunAsWindows9x();
+
+/// Holds the performance counter at the given time.
+Change StopPerformanceCounter(std::chrono::nanoseconds time);
 
 /// Receives each text that is written to the debugger, in UTF-8, on the thread that wrote it.
 using DebuggerSink = std::function<void(const std::string& text)>;
