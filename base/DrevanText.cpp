@@ -26,7 +26,7 @@ DrevanText::DrevanText(const char* text) noexcept : m_code(0), m_text(text != nu
 
 DrevanText::DrevanText(const DrevanText& other) noexcept : m_code(other.m_code), m_text(other.m_text) {}
 
-DrevanText& DrevanText::operator=(const DrevanText& other) noexcept {
+DrevanText& DrevanText::operator=(DrevanText other) noexcept {
     Unregister();
     m_code = other.m_code;
     m_text = other.m_text;

@@ -23,7 +23,7 @@ public:
 
     /// A copy is not in the catalogue, and a text that is assigned to leaves it.
     DrevanText(const DrevanText& other) noexcept;
-    DrevanText& operator=(const DrevanText& other) noexcept;
+    DrevanText& operator=(DrevanText other) noexcept;
 
     virtual ~DrevanText();
 
