@@ -79,6 +79,11 @@ DWORD MapCase(Unit* text, DWORD length, const Mapping& mapping) {
     return length;
 }
 
+wchar_t LowerCase(wchar_t unit) {
+    MapCase(&unit, 1, ToLower);
+    return unit;
+}
+
 }  // namespace
 
 DWORD CharLowerBuffW(wchar_t* text, DWORD length) {
@@ -95,4 +100,16 @@ DWORD CharLowerBuffA(char* text, DWORD length) {
 
 DWORD CharUpperBuffA(char* text, DWORD length) {
     return MapCase(text, length, ToUpper);
+}
+
+int _wcsicmp(const wchar_t* left, const wchar_t* right) {
+    return Platform::CompareIgnoringCase(left, right);
+}
+
+int Platform::CompareIgnoringCase(std::wstring_view left, std::wstring_view right) {
+    const auto [leftRest, rightRest] = std::ranges::mismatch(left, right, {}, LowerCase, LowerCase);
+    if (leftRest == left.end() || rightRest == right.end()) {
+        return (leftRest != left.end() ? 1 : 0) - (rightRest != right.end() ? 1 : 0);
+    }
+    return LowerCase(*leftRest) < LowerCase(*rightRest) ? -1 : 1;
 }

@@ -1,32 +1,27 @@
 #include "platform/win32/DriveTable.h"
 
-#include <algorithm>
-#include <cwctype>
 #include <forward_list>
 
+#include "platform/win32/CaseMapping.h"
 #include "platform/win32/Errors.h"
+#include "platform/win32/PathSyntax.h"
 #include "platform/win32/Steering.h"
 
 using Platform::Drive;
+using Platform::MountedDrive;
 
 namespace {
 
-struct Mount {
-    std::wstring name;
-    Drive drive;
-};
-
 // The latest first: it hides an earlier one of the same name.
-std::forward_list<Mount> mounts;
+std::forward_list<MountedDrive> drives;
 
-const Drive& NativeDrive() {
-    static const Drive drive;
+MountedDrive& NativeDrive() {
+    static MountedDrive drive{{}, std::wstring(Platform::NativeDriveName)};
     return drive;
 }
 
-bool IsSameName(std::wstring_view left, std::wstring_view right) {
-    return std::equal(left.begin(), left.end(), right.begin(), right.end(),
-                      [](wchar_t a, wchar_t b) { return a == b || std::towlower(a) == std::towlower(b); });
+bool IsNamed(const MountedDrive& drive, std::wstring_view name) {
+    return Platform::CompareIgnoringCase(drive.name, name) == 0;
 }
 
 bool Holds(std::string_view folder, std::string_view path) {
@@ -35,38 +30,57 @@ bool Holds(std::string_view folder, std::string_view path) {
 
 }  // namespace
 
-const Drive* Platform::FindDrive(std::wstring_view name) {
-    for (const Mount& mount : mounts) {
-        if (IsSameName(mount.name, name)) {
-            return &mount.drive;
+MountedDrive* Platform::FindDrive(std::wstring_view name) {
+    for (MountedDrive& drive : drives) {
+        if (IsNamed(drive, name)) {
+            return &drive;
         }
     }
-    return IsSameName(name, NativeDriveName) ? &NativeDrive() : nullptr;
+    return IsNamed(NativeDrive(), name) ? &NativeDrive() : nullptr;
 }
 
-DWORD Platform::FindReadyDrive(std::wstring_view name, const Drive*& drive) {
+DWORD Platform::FindReadyDrive(std::wstring_view name, MountedDrive*& drive) {
     drive = FindDrive(name);
     if (drive == nullptr) {
-        return name.starts_with(L'\\') ? ERROR_BAD_NETPATH : ERROR_PATH_NOT_FOUND;
+        return name.starts_with(L'\\') ? ERROR_BAD_NETPATH : ERROR_INVALID_DRIVE;
     }
-    return drive->hasMedium ? ERROR_SUCCESS : ERROR_NOT_READY;
+    if (!drive->hasMedium) {
+        return ERROR_NOT_READY;
+    }
+    if (drive->isLocked) {
+        return ERROR_ACCESS_DENIED;
+    }
+    // Tested first, so that threads do not fight over the flag's cache line.
+    if (!drive->isMounted) {
+        drive->isMounted = true;
+    }
+    return ERROR_SUCCESS;
+}
+
+const Drive* Platform::DriveOf(std::wstring_view win32Path) {
+    const std::wstring name = ParsePath(win32Path).drive;
+    return FindDrive(name.empty() ? NativeDriveName : name);
 }
 
 std::wstring_view Platform::TakeDrive(std::string_view& nativePath) {
-    std::wstring_view name = NativeDriveName;
-    std::size_t length = 0;
-    for (const Mount& mount : mounts) {
-        const std::string& folder = mount.drive.folder;
-        if (folder.size() > length && Holds(folder, nativePath) && FindDrive(mount.name) == &mount.drive) {
-            name = mount.name;
-            length = folder.size();
+    const MountedDrive* innermost = &NativeDrive();
+    for (const MountedDrive& drive : drives) {
+        if (drive.folder.size() > innermost->folder.size() && Holds(drive.folder, nativePath) &&
+            FindDrive(drive.name) == &drive) {
+            innermost = &drive;
         }
     }
-    nativePath.remove_prefix(length);
-    return name;
+    nativePath.remove_prefix(innermost->folder.size());
+    return innermost->name;
 }
 
 Steering::Change Steering::MountDrive(std::wstring name, Drive drive) {
-    const Mount* const mount = &mounts.emplace_front(Mount{std::move(name), std::move(drive)});
-    return Change([mount] { mounts.remove_if([&](const Mount& other) { return &other == mount; }); });
+    MountedDrive& mounted = drives.emplace_front();
+    static_cast<Drive&>(mounted) = std::move(drive);
+    mounted.name = std::move(name);
+    return Change([&mounted] { drives.remove_if([&](const MountedDrive& other) { return &other == &mounted; }); });
+}
+
+bool Steering::DriveIsMounted(const std::wstring& name) {
+    return Platform::FindDrive(name)->isMounted;
 }

@@ -47,6 +47,7 @@ constexpr Message SystemMessages[] = {
     {ERROR_MR_MID_NOT_FOUND, "The code has no text."},
     {ERROR_NO_UNICODE_TRANSLATION, "The text holds something that is no character."},
     {ERROR_IO_DEVICE, "The device failed to read or write."},
+    {ERROR_REQUEST_ABORTED, "The request was cancelled."},
     {ERROR_CANT_RESOLVE_FILENAME, "The path leads through too many links."},
     {E_NOINTERFACE, "The object does not have that interface."},
     {E_POINTER, "A pointer is null."},

@@ -63,7 +63,7 @@ DWORD ToNativePath(std::wstring_view win32Path, std::string& nativePath) {
     nativePath.clear();
     std::wstring currentFolder;
     if (!path.drive.empty()) {
-        const Drive* drive = nullptr;
+        MountedDrive* drive = nullptr;
         if (const DWORD error = FindReadyDrive(path.drive, drive)) {
             return error;
         }
@@ -77,8 +77,12 @@ DWORD ToNativePath(std::wstring_view win32Path, std::string& nativePath) {
 }
 
 std::wstring ToWin32Path(std::string_view nativePath) {
-    std::wstring path(TakeDrive(nativePath));
-    const std::size_t driveLength = path.size();
+    const std::wstring_view drive = TakeDrive(nativePath);
+    return ToWin32Path(drive, nativePath);
+}
+
+std::wstring ToWin32Path(std::wstring_view drive, std::string_view nativePath) {
+    std::wstring path(drive);
     while (!nativePath.empty()) {
         const std::string_view name = nativePath.substr(0, nativePath.find('/'));
         if (!name.empty()) {
@@ -86,7 +90,7 @@ std::wstring ToWin32Path(std::string_view nativePath) {
         }
         nativePath.remove_prefix(std::min(name.size() + 1, nativePath.size()));
     }
-    return path.size() == driveLength ? path + L'\\' : path;
+    return path.size() == drive.size() ? path + L'\\' : path;
 }
 
 DWORD ToFullPath(std::wstring_view win32Path, std::wstring& fullPath) {

@@ -56,4 +56,7 @@ Change UnregisterClass(const std::wstring& progId);
 /// Mounts a folder as "X:" or "\\server\share". It hides an earlier drive of that name, as a change of medium does.
 Change MountDrive(std::wstring name, Platform::Drive drive);
 
+/// False from the dismounting of a drive until its next use.
+bool DriveIsMounted(const std::wstring& name);
+
 }  // namespace Steering

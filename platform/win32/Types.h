@@ -16,3 +16,17 @@ using HMODULE = void*;
 
 inline constexpr BOOL FALSE = 0;
 inline constexpr BOOL TRUE = 1;
+
+// Win32 passes a 64-bit number as two halves.
+
+constexpr DWORD LowHalf(std::uint64_t value) {
+    return static_cast<DWORD>(value);
+}
+
+constexpr DWORD HighHalf(std::uint64_t value) {
+    return static_cast<DWORD>(value >> 32);
+}
+
+constexpr std::uint64_t JoinHalves(DWORD high, DWORD low) {
+    return std::uint64_t{high} << 32 | low;
+}
