@@ -148,6 +148,10 @@ wchar_t* PutCharacter(char32_t character, wchar_t* out) noexcept {
     return out;
 }
 
+std::wstring_view LeadingAscii(std::wstring_view wide) noexcept {
+    return wide.substr(0, CountLeadingAscii(wide));
+}
+
 Measure MeasureAsWide(std::string_view utf8) noexcept {
     return MeasureAs<wchar_t>(utf8);
 }

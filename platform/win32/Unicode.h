@@ -22,6 +22,9 @@ char32_t TakeCharacter(std::wstring_view& wide) noexcept;
 char* PutCharacter(char32_t character, char* out) noexcept;
 wchar_t* PutCharacter(char32_t character, wchar_t* out) noexcept;
 
+/// The ASCII that a text begins with, which needs no more than widening or narrowing.
+std::wstring_view LeadingAscii(std::wstring_view wide) noexcept;
+
 struct Measure {
     std::size_t length = 0;  ///< of the converted text, in its own units
     bool isValid = true;     ///< false when something had to be replaced

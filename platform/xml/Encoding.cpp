@@ -1,0 +1,124 @@
+#include "platform/xml/Encoding.h"
+
+#include <algorithm>
+
+#include "platform/xml/Failure.h"
+#include "platform/xml/Strings.h"
+#include "platform/xml/XmlDeclaration.h"
+
+namespace Platform::Xml {
+namespace {
+
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::size_t PieceLength = std::size_t{64} << 10;
+
+bool IsUtf16(std::string_view name) {
+    return IsOneOfIgnoringCase(name, {"UTF-16", "UTF16"});
+}
+
+/// A name that leaves the byte order open gets the form that the parser recognises.
+std::string WithByteOrder(std::string_view name) {
+    return IsUtf16(name) ? "UTF-16LE" : IsOneOfIgnoringCase(name, {"UTF-32", "UCS-4"}) ? "UTF-32BE" : std::string(name);
+}
+
+std::string EncodingOf(std::string_view bytes) {
+    const int length = static_cast<int>(std::min<std::size_t>(bytes.size(), 4));
+    switch (xmlDetectCharEncoding(AsXml(bytes.data()), length)) {
+    case XML_CHAR_ENCODING_UTF16LE: return "UTF-16LE";
+    case XML_CHAR_ENCODING_UTF16BE: return "UTF-16BE";
+    case XML_CHAR_ENCODING_UCS4LE: return "UTF-32LE";
+    case XML_CHAR_ENCODING_UCS4BE: return "UTF-32BE";
+    default: return std::string(DeclaredEncoding(TakeDeclaration(bytes).value_or("")));
+    }
+}
+
+}  // namespace
+
+bool IsUtf8(std::string_view encodingName) {
+    return encodingName.empty() || IsOneOfIgnoringCase(encodingName, {"UTF-8", "UTF8"});
+}
+
+void SkipByteOrderMark(std::string_view& utf8) {
+    utf8.remove_prefix(utf8.starts_with(ByteOrderMark) ? ByteOrderMark.size() : 0);
+}
+
+Converter::Converter(const std::string& encodingName) {
+    const Isolation isolation;
+    m_handler.reset(xmlFindCharEncodingHandler(encodingName.c_str()));
+    if (!m_handler) {
+        throw Failure{XML_E_NOT_WELL_FORMED, "The encoding \"" + encodingName + "\" is not supported."};
+    }
+    m_input.reset(Allocated(xmlBufferCreate()));
+}
+
+std::string Converter::Decode(std::string_view bytes) {
+    return Convert(bytes, xmlCharEncInFunc);
+}
+
+std::string Converter::Encode(std::string_view utf8) {
+    return Convert(utf8, xmlCharEncOutFunc);
+}
+
+bool Converter::HasLeftover() const {
+    return xmlBufferLength(m_input.get()) != 0;
+}
+
+template <typename Step>
+std::string Converter::Convert(std::string_view input, Step step) {
+    const Isolation isolation;
+    const Owned<xmlBuffer, xmlBufferFree> output(Allocated(xmlBufferCreate()));
+    std::string result;
+    while (!input.empty()) {
+        const std::string_view piece = input.substr(0, PieceLength);
+        input.remove_prefix(piece.size());
+        if (xmlBufferAdd(m_input.get(), AsXml(piece.data()), static_cast<int>(piece.size())) != 0) {
+            throw std::bad_alloc();
+        }
+        for (int before = -1; HasLeftover() && xmlBufferLength(m_input.get()) != before;) {
+            before = xmlBufferLength(m_input.get());
+            step(m_handler.get(), output.get(), m_input.get());
+            result.append(AsChars(xmlBufferContent(output.get())), xmlBufferLength(output.get()));
+            xmlBufferEmpty(output.get());
+        }
+    }
+    return result;
+}
+
+Encoder::Encoder(std::string_view encodingName) : Encoder(WithByteOrder(encodingName), IsUtf16(encodingName)) {}
+
+Encoder::Encoder(const std::string& converterName, bool needsMark)
+    : m_output(converterName), m_trialOutput(converterName), m_trialInput(converterName), m_needsMark(needsMark) {}
+
+bool Encoder::CanEncode(std::string_view character) {
+    const auto [entry, isNew] = m_tried.try_emplace(std::string(character));
+    if (isNew) {
+        // Some converters hold a letter back until they have seen what follows it.
+        const std::string trial = entry->first + ">";
+        entry->second = m_trialInput.Decode(m_trialOutput.Encode(trial)) == trial;
+    }
+    return entry->second;
+}
+
+std::string Encoder::Encode(std::string_view utf8) {
+    const std::string mark = std::exchange(m_needsMark, false) ? m_output.Encode(ByteOrderMark) : std::string();
+    std::string bytes = mark + m_output.Encode(utf8);
+    Require(!m_output.HasLeftover(), "the text cannot be written in the declared encoding");
+    return bytes;
+}
+
+std::optional<std::string> DecodeExternalText(std::string bytes) {
+    if (const std::string encoding = EncodingOf(bytes); !IsUtf8(encoding)) {
+        Converter converter(encoding);
+        bytes = converter.Decode(bytes);
+        if (converter.HasLeftover()) {
+            return std::nullopt;
+        }
+    }
+    std::string_view text = bytes;
+    SkipByteOrderMark(text);
+    TakeDeclaration(text);
+    bytes.erase(0, bytes.size() - text.size());
+    return bytes.find('\0') == std::string::npos ? std::optional(std::move(bytes)) : std::nullopt;
+}
+
+}  // namespace Platform::Xml

@@ -1,0 +1,129 @@
+#include "platform/xml/HttpSource.h"
+
+#include <curl/curl.h>
+
+#include "platform/xml/Failure.h"
+
+namespace Platform::Xml {
+namespace {
+
+constexpr const char* Protocols = "http,https";
+constexpr long MaxRedirects = 10;
+constexpr long PatienceInSeconds = 30;
+constexpr long StalledBelowBytesASecond = 16;
+constexpr int PollMilliseconds = 250;
+constexpr long FirstSuccessStatus = 200;
+constexpr long LastSuccessStatus = 299;
+
+/// A transfer that advances only when it is read from, so that a hostile server cannot fill the memory ahead of the
+/// parser.
+class HttpSource : public StreamSource {
+public:
+    explicit HttpSource(const Location& location) : StreamSource(location) {
+        Configure();
+        if (curl_multi_add_handle(m_driver.get(), m_transfer.get()) != CURLM_OK) {
+            throw std::bad_alloc();
+        }
+    }
+
+    ~HttpSource() override { curl_multi_remove_handle(m_driver.get(), m_transfer.get()); }
+
+    void AwaitAnswer() {
+        AwaitBytes();
+        RequireSuccessStatus();
+        const char* url = nullptr;
+        if (curl_easy_getinfo(m_transfer.get(), CURLINFO_EFFECTIVE_URL, &url) == CURLE_OK && url != nullptr) {
+            const Location answered = Location::FromText(url);
+            m_location = answered.IsRemote() ? answered : m_location;
+        }
+    }
+
+private:
+    template <typename Value>
+    void Set(CURLoption option, Value value) {
+        if (const CURLcode code = curl_easy_setopt(m_transfer.get(), option, value); code != CURLE_OK) {
+            Fail(INET_E_RESOURCE_NOT_FOUND, curl_easy_strerror(code));
+        }
+    }
+
+    void Configure() {
+        Set(CURLOPT_URL, m_location.Text().c_str());
+        Set(CURLOPT_PROTOCOLS_STR, Protocols);
+        Set(CURLOPT_REDIR_PROTOCOLS_STR, Protocols);
+        Set(CURLOPT_FOLLOWLOCATION, 1L);
+        Set(CURLOPT_MAXREDIRS, MaxRedirects);
+        Set(CURLOPT_NOSIGNAL, 1L);
+        Set(CURLOPT_CONNECTTIMEOUT, PatienceInSeconds);
+        Set(CURLOPT_LOW_SPEED_TIME, PatienceInSeconds);
+        Set(CURLOPT_LOW_SPEED_LIMIT, StalledBelowBytesASecond);
+        Set(CURLOPT_WRITEFUNCTION, &Keep);
+        Set(CURLOPT_WRITEDATA, &m_arrived);
+    }
+
+    static std::size_t Keep(char* bytes, std::size_t /*one*/, std::size_t count, void* arrived) noexcept {
+        try {
+            static_cast<std::string*>(arrived)->append(bytes, count);
+            return count;
+        } catch (const std::exception&) {
+            return 0;
+        }
+    }
+
+    std::size_t Receive(char* buffer, std::size_t capacity) override {
+        if (m_taken == m_arrived.size()) {
+            m_arrived.clear();
+            m_taken = 0;
+            AwaitBytes();
+        }
+        const std::size_t count = m_arrived.copy(buffer, capacity, m_taken);
+        m_taken += count;
+        return count;
+    }
+
+    void AwaitBytes() {
+        while (m_running != 0 && m_arrived.empty()) {
+            CURLMcode code = curl_multi_perform(m_driver.get(), &m_running);
+            if (code == CURLM_OK && m_running != 0 && m_arrived.empty()) {
+                code = curl_multi_poll(m_driver.get(), nullptr, 0, PollMilliseconds, nullptr);
+            }
+            if (code != CURLM_OK) {
+                Fail(INET_E_RESOURCE_NOT_FOUND, curl_multi_strerror(code));
+            }
+        }
+        int further = 0;
+        if (const CURLMsg* const end = curl_multi_info_read(m_driver.get(), &further);
+            end != nullptr && end->data.result != CURLE_OK) {
+            Fail(INET_E_RESOURCE_NOT_FOUND, curl_easy_strerror(end->data.result));
+        }
+    }
+
+    void RequireSuccessStatus() {
+        long status = 0;
+        curl_easy_getinfo(m_transfer.get(), CURLINFO_RESPONSE_CODE, &status);
+        if (status < FirstSuccessStatus || status > LastSuccessStatus) {
+            Fail(INET_E_OBJECT_NOT_FOUND, "the server answered with status " + std::to_string(status));
+        }
+    }
+
+    [[noreturn]] void Fail(HRESULT code, const std::string& why) const {
+        throw Failure{code, "Cannot fetch \"" + m_location.Text() + "\": " + why + "."};
+    }
+
+    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> m_driver{Allocated(curl_multi_init()), &curl_multi_cleanup};
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> m_transfer{Allocated(curl_easy_init()), &curl_easy_cleanup};
+    std::string m_arrived;
+    std::size_t m_taken = 0;
+    int m_running = 1;
+};
+
+}  // namespace
+
+std::unique_ptr<Source> OpenHttp(const Location& location) {
+    // libcurl counts its users. Ours is never given back, so a host's own clean-up cannot pull it from under us.
+    [[maybe_unused]] static const CURLcode initialized = curl_global_init(CURL_GLOBAL_DEFAULT);
+    auto source = std::make_unique<HttpSource>(location);
+    source->AwaitAnswer();
+    return source;
+}
+
+}  // namespace Platform::Xml

@@ -1,0 +1,121 @@
+#include "platform/xml/Node.h"
+
+#include <algorithm>
+
+#include "platform/xml/AttributeList.h"
+#include "platform/xml/Document.h"
+#include "platform/xml/Strings.h"
+
+namespace Platform::Xml {
+namespace {
+
+void FreeMembers(xmlNode* node) {
+    for (xmlNode* member = FirstAttribute(node); member != nullptr;) {
+        TreeDeleter()(std::exchange(member, NextAttribute(member)));
+    }
+}
+
+void FreeChildless(xmlNode* node) {
+    if (node->type == XML_DOCUMENT_NODE) {
+        delete &DocumentOf(node);
+        return;
+    }
+    if (HasContent(node)) {
+        SetContent(node, nullptr);
+    } else if (IsNamespaceDeclaration(node)) {
+        delete node->nsDef;
+    }
+    if (Details(node).isIndexed) {
+        DocumentOf(node).idIndex.Forget();
+    }
+    FreeMembers(node);
+    delete &Details(node);
+}
+
+}  // namespace
+
+void TreeDeleter::operator()(xmlNode* top) const noexcept {
+    for (xmlNode* node = top; node != nullptr;) {
+        if (node->children != nullptr) {
+            node = std::exchange(node->children, nullptr);
+        } else {
+            xmlNode* const following = node == top ? nullptr : node->next != nullptr ? node->next : node->parent;
+            FreeChildless(std::exchange(node, following));
+        }
+    }
+}
+
+NodePtr MakeNode(Document& document, xmlElementType type, Name name) {
+    auto* const node = new Node{{}, std::move(name), {}, {}};
+    node->type = type;
+    node->doc = &document;
+    node->name = AsXml("");
+    if (node->fullName) {
+        node->fullName.Label(*node);
+    }
+    return NodePtr(node);
+}
+
+NodePtr MakeDataNode(Document& document, xmlElementType type, std::string_view data, Name name) {
+    NodePtr node = MakeNode(document, type, std::move(name));
+    SetContent(node.get(), MakeContent(data));
+    return node;
+}
+
+bool HasContent(const xmlNode* node) {
+    switch (node->type) {
+    case XML_TEXT_NODE:
+    case XML_CDATA_SECTION_NODE:
+    case XML_COMMENT_NODE:
+    case XML_PI_NODE:
+    case XML_DOCUMENT_TYPE_NODE:
+    case XmlDeclarationType: return true;
+    default: return false;
+    }
+}
+
+Content MakeContent(std::string_view data) {
+    Content content(new xmlChar[data.size() + 1]);
+    *std::copy(data.begin(), data.end(), reinterpret_cast<char*>(content.get())) = '\0';
+    return content;
+}
+
+void SetContent(xmlNode* node, Content content) noexcept {
+    delete[] std::exchange(node->content, content.release());
+}
+
+HiddenSpace& SpaceAtEnd(xmlNode* parent) {
+    return parent->type == XML_DOCUMENT_NODE ? DocumentOf(parent).spaceAtEnd : Details(parent).spaceAtEnd;
+}
+
+HiddenSpace& SpaceBefore(xmlNode* parent, xmlNode* child) {
+    return child != nullptr ? Details(child).spaceBefore : SpaceAtEnd(parent);
+}
+
+void Link(xmlNode* parent, xmlNode* child, xmlNode* before) noexcept {
+    child->parent = parent;
+    child->next = before;
+    child->prev = std::exchange(before != nullptr ? before->prev : parent->last, child);
+    (child->prev != nullptr ? child->prev->next : parent->children) = child;
+}
+
+void Unlink(xmlNode* child) noexcept {
+    (child->prev != nullptr ? child->prev->next : child->parent->children) = child->next;
+    (child->next != nullptr ? child->next->prev : child->parent->last) = child->prev;
+    child->parent = child->prev = child->next = nullptr;
+}
+
+xmlNode* Append(xmlNode* parent, NodePtr child) noexcept {
+    Link(parent, child.release(), nullptr);
+    return parent->last;
+}
+
+xmlNode* FindChild(xmlNode* parent, xmlElementType type) {
+    xmlNode* child = parent->children;
+    while (child != nullptr && child->type != type) {
+        child = child->next;
+    }
+    return child;
+}
+
+}  // namespace Platform::Xml

@@ -1,0 +1,292 @@
+#include "platform/xml/Parser.h"
+
+#include <functional>
+
+#include <libxml/SAX2.h>
+#include <libxml/parserInternals.h>
+
+#include "platform/xml/Encoding.h"
+#include "platform/xml/Prolog.h"
+
+namespace Platform::Xml {
+namespace {
+
+// The parser passes five pointers for each attribute.
+enum AttributeField { LocalField, PrefixField, UriField, ValueField, ValueEndField, FieldCount };
+
+int ParserOptions(const ReadOptions& options, const Source& source) {
+    return XML_PARSE_NOENT | XML_PARSE_HUGE | XML_PARSE_NONET | (options.resolvesExternals ? XML_PARSE_DTDLOAD : 0) |
+           (options.validates ? XML_PARSE_DTDVALID : 0) | (source.IsDecoded() ? XML_PARSE_IGNORE_ENC : 0);
+}
+
+Parser& ParserOf(void* context) {
+    return *static_cast<Parser*>(static_cast<xmlParserCtxt*>(context)->_private);
+}
+
+std::string_view Span(const xmlChar* begin, const xmlChar* end) {
+    return {AsChars(begin), static_cast<std::size_t>(end - begin)};
+}
+
+/// Literal text is reported from the input itself, or at least not just behind a ';'.
+bool IsCharacterReference(const xmlParserInput& input, const xmlChar* text, int length) {
+    const std::less<> less;
+    return length == 1 && (less(text, input.base) || less(input.end, text)) && input.cur > input.base &&
+           input.cur[-1] == ';';
+}
+
+/// Namespace names and system identifiers need not be valid URIs.
+bool IsPedantry(const xmlError& error) {
+    return error.code == XML_WAR_NS_URI || error.code == XML_WAR_NS_URI_RELATIVE || error.code == XML_ERR_INVALID_URI;
+}
+
+bool BreaksWellFormedness(const xmlError& error) {
+    return error.level == XML_ERR_FATAL || error.domain == XML_FROM_NAMESPACE || error.domain == XML_FROM_IO ||
+           error.domain == XML_FROM_I18N;
+}
+
+}  // namespace
+
+Parser::Parser(Document& document, Source& source, const ReadOptions& options)
+    : m_document(document),
+      m_source(source),
+      m_options(options),
+      m_builder(document, options, m_budget),
+      m_entities(source.GetLocation(), options, m_budget) {}
+
+void Parser::Run() {
+    const Isolation isolation([this](const xmlError& error) {
+        if (m_context) {
+            Handle(m_context.get(), [&](Parser&, xmlParserCtxt&) { OnError(error); });
+        }
+    });
+    m_context = MakeParser(ParserOptions(m_options, m_source));
+    m_context->_private = this;
+    InstallContentHandlers(*m_context->sax);
+    InstallDtdHandlers(*m_context->sax);
+
+    xmlParserInputBuffer* const buffer =
+        Allocated(xmlParserInputBufferCreateIO(&ReadInput, nullptr, this, XML_CHAR_ENCODING_NONE));
+    xmlParserInput* const input = Allocated(xmlNewIOInputStream(m_context.get(), buffer, XML_CHAR_ENCODING_NONE));
+    inputPush(m_context.get(), input);
+    m_mainInput = input;
+
+    xmlParseDocument(m_context.get());
+    m_parsed.reset(std::exchange(m_context->myDoc, nullptr));
+
+    try {
+        if (m_failure) {
+            std::rethrow_exception(m_failure);
+        }
+        // The parser takes a NUL behind the root element for the end of the input.
+        if (m_context->wellFormed == 0 || !m_parsed || m_document.Root() == nullptr || input->cur < input->end) {
+            throw Failure{XML_E_NOT_WELL_FORMED, "The text is not a well-formed XML document.", Line()};
+        }
+    } catch (Failure& failure) {
+        failure.line = m_failure ? m_failureLine : failure.line;
+        throw;
+    }
+}
+
+/// Runs one callback. `context` may be one that libxml2 has made for an entity.
+template <typename Action>
+void Parser::Handle(void* context, Action action) noexcept {
+    Parser& parser = ParserOf(context);
+    try {
+        if (!parser.m_failure) {
+            action(parser, *static_cast<xmlParserCtxt*>(context));
+            return;
+        }
+    } catch (...) {
+        parser.m_failure = std::current_exception();
+        parser.m_failureLine = parser.Line();
+    }
+    parser.Stop(*static_cast<xmlParserCtxt*>(context));
+}
+
+void Parser::InstallContentHandlers(xmlSAXHandler& handlers) {
+    handlers.endDocument = nullptr;
+    handlers.startElementNs = [](void* context, const xmlChar* local, const xmlChar* prefix, const xmlChar* uri,
+                                 int declarationCount, const xmlChar** declarations, int attributeCount,
+                                 int defaultedCount, const xmlChar** attributes) {
+        Handle(context, [&](Parser& parser, xmlParserCtxt& current) {
+            parser.OnStartTag(current, {local, prefix, uri});
+            for (int i = 0; i < declarationCount; ++i) {
+                parser.m_builder.AddDeclaration(AsView(declarations[2 * i]), AsView(declarations[2 * i + 1]));
+            }
+            parser.OnAttributes(attributes, attributeCount, defaultedCount);
+        });
+    };
+    handlers.endElementNs = [](void* context, const xmlChar*, const xmlChar*, const xmlChar*) {
+        Handle(context, [](Parser& parser, xmlParserCtxt&) {
+            parser.m_builder.EndElement();
+            parser.KeepLayoutAhead();
+        });
+    };
+    handlers.characters = handlers.ignorableWhitespace = [](void* context, const xmlChar* text, int length) {
+        Handle(context, [&](Parser& parser, xmlParserCtxt& current) {
+            parser.m_builder.AddText(Span(text, text + length), IsCharacterReference(*current.input, text, length));
+        });
+    };
+    handlers.cdataBlock = [](void* context, const xmlChar* text, int length) {
+        Handle(context, [&](Parser& parser, xmlParserCtxt&) {
+            parser.m_builder.AddData(XML_CDATA_SECTION_NODE, Span(text, text + length));
+        });
+    };
+    handlers.comment = [](void* context, const xmlChar* data) {
+        Handle(context, [&](Parser& parser, xmlParserCtxt& current) {
+            parser.OnMiscellany(current, XML_COMMENT_NODE, data, {});
+        });
+    };
+    handlers.processingInstruction = [](void* context, const xmlChar* target, const xmlChar* data) {
+        Handle(context, [&](Parser& parser, xmlParserCtxt& current) {
+            parser.OnMiscellany(current, XML_PI_NODE, data, Name({}, AsView(target), {}));
+        });
+    };
+    // Reached for an entity that an unread part of the DTD may declare.
+    handlers.reference = [](void* context, const xmlChar* name) {
+        Handle(context, [&](Parser& parser, xmlParserCtxt&) { parser.m_builder.AddEntityReference(AsView(name)); });
+    };
+}
+
+void Parser::InstallDtdHandlers(xmlSAXHandler& handlers) {
+    handlers.internalSubset = [](void* context, const xmlChar* name, const xmlChar* publicId, const xmlChar* systemId) {
+        Handle(context, [&](Parser& parser, xmlParserCtxt&) {
+            if (parser.m_options.prohibitsDtd) {
+                throw Failure{XML_E_DTD_PROHIBITED, "The document has a DTD, and DTDs are prohibited."};
+            }
+            xmlSAX2InternalSubset(context, name, publicId, systemId);
+        });
+    };
+    handlers.resolveEntity = [](void* context, const xmlChar*, const xmlChar* systemId) {
+        xmlParserInput* input = nullptr;
+        Handle(context, [&](Parser& parser, xmlParserCtxt& current) {
+            input = parser.m_entities.OpenExternalSubset(current, systemId);
+        });
+        return input;
+    };
+    handlers.entityDecl = [](void* context, const xmlChar* name, int type, const xmlChar* publicId,
+                             const xmlChar* systemId, xmlChar* content) {
+        Handle(context, [&](Parser& parser, xmlParserCtxt& current) {
+            xmlSAX2EntityDecl(context, name, type, publicId, systemId, content);
+            parser.m_entities.NoteDeclared(current, type == XML_EXTERNAL_PARAMETER_ENTITY
+                                                        ? xmlGetParameterEntity(current.myDoc, name)
+                                                        : xmlGetDocEntity(current.myDoc, name));
+        });
+    };
+    // After a failure the answer is an empty entity: given none, the parser would look the real one up itself.
+    handlers.getEntity = [](void* context, const xmlChar* name) {
+        xmlEntity* entity = ParserOf(context).m_entities.Nothing(XML_INTERNAL_GENERAL_ENTITY);
+        Handle(context,
+               [&](Parser& parser, xmlParserCtxt& current) { entity = parser.OnGeneralEntity(current, name); });
+        return entity;
+    };
+    handlers.getParameterEntity = [](void* context, const xmlChar* name) {
+        xmlEntity* entity = ParserOf(context).m_entities.Nothing(XML_INTERNAL_PARAMETER_ENTITY);
+        Handle(context, [&](Parser& parser, xmlParserCtxt& current) {
+            xmlEntity* const declared = xmlSAX2GetParameterEntity(context, name);
+            entity = declared != nullptr ? parser.m_entities.ForExpansion(current, declared) : nullptr;
+        });
+        return entity;
+    };
+}
+
+int Parser::ReadInput(void* self, char* buffer, int capacity) noexcept {
+    std::size_t count = 0;
+    Handle(static_cast<Parser*>(self)->m_context.get(), [&](Parser& parser, xmlParserCtxt&) {
+        count = parser.m_source.Read(buffer, capacity);
+        parser.m_budget.Earn(count);
+        if (parser.m_isInProlog) {
+            parser.m_prologBytes.append(buffer, count);
+        }
+    });
+    return static_cast<int>(count);
+}
+
+void Parser::OnStartTag(const xmlParserCtxt& context, const ParsedName& name) {
+    if (std::exchange(m_isInProlog, false)) {
+        NoteEncoding();
+        if (!m_encodingName.empty()) {
+            m_prologBytes = Converter(m_encodingName).Decode(m_prologBytes);
+        }
+        CompleteProlog(m_document, m_prologBytes, *Allocated(m_context->myDoc));
+        m_prologBytes = std::string();
+    }
+    m_builder.StartElement(name, Line(), *context.input->cur != '/');
+}
+
+void Parser::OnAttributes(const xmlChar** attributes, int count, int defaultedCount) {
+    for (int i = 0; i < count; ++i, attributes += FieldCount) {
+        m_builder.AddAttribute({attributes[LocalField], attributes[PrefixField], attributes[UriField]},
+                               Span(attributes[ValueField], attributes[ValueEndField]), i >= count - defaultedCount);
+    }
+}
+
+void Parser::OnMiscellany(const xmlParserCtxt& context, xmlElementType type, const xmlChar* data, Name name) {
+    if (context.inSubset == 0) {
+        m_builder.AddData(type, AsView(data), std::move(name));
+        KeepLayoutAhead();
+    }
+}
+
+xmlEntity* Parser::OnGeneralEntity(xmlParserCtxt& context, const xmlChar* name) {
+    xmlEntity* const entity = xmlSAX2GetEntity(&context, name);
+    const bool isInAttribute = context.instate == XML_PARSER_ATTRIBUTE_VALUE;
+    if (entity == nullptr && isInAttribute) {
+        // The parser would drop the reference from the value without a word.
+        throw Failure{XML_E_NOT_WELL_FORMED, "The entity \"" + std::string(AsView(name)) + "\" is not declared."};
+    }
+    // Inside the DTD the parser also asks for each entity that it has just declared.
+    if (entity == nullptr || (context.inSubset != 0 && !isInAttribute)) {
+        return entity;
+    }
+    if (entity->etype == XML_EXTERNAL_GENERAL_PARSED_ENTITY && !isInAttribute && !m_options.resolvesExternals) {
+        m_builder.AddEntityReference(AsView(name));
+    }
+    return m_entities.ForExpansion(context, entity);
+}
+
+void Parser::OnError(const xmlError& error) {
+    if (error.code == XML_ERR_NO_MEMORY) {
+        throw std::bad_alloc();
+    }
+    if (IsPedantry(error)) {
+        return;
+    }
+    std::string reason = ReasonOf(error);
+    if (error.file != nullptr) {
+        reason += " (in \"" + std::string(error.file) + "\", line " + std::to_string(error.line) + ")";
+    }
+    if (BreaksWellFormedness(error)) {
+        NoteEncoding();
+        throw Failure{XML_E_NOT_WELL_FORMED, std::move(reason)};
+    }
+    if (!m_invalidity) {
+        m_invalidity = Failure{XML_E_NOT_VALID, std::move(reason), Line()};
+    }
+}
+
+/// The parser skips white space behind the root element in silence, so it is taken from the input ahead of it.
+void Parser::KeepLayoutAhead() {
+    if (m_builder.IsOutsideRoot() && !m_isInProlog) {
+        std::string_view ahead = Span(m_mainInput->cur, m_mainInput->end);
+        m_builder.AddLayout(WithLineFeeds(TakeBlanks(ahead)));
+    }
+}
+
+void Parser::NoteEncoding() {
+    if (m_mainInput != nullptr && m_mainInput->buf != nullptr && m_mainInput->buf->encoder != nullptr) {
+        m_encodingName = m_mainInput->buf->encoder->name;
+    }
+}
+
+/// xmlStopParser would free the input under the parser's feet. Instead it runs dry, with nobody listening.
+void Parser::Stop(xmlParserCtxt& context) noexcept {
+    context.wellFormed = m_context->wellFormed = 0;
+    context.disableSAX = m_context->disableSAX = 1;
+}
+
+long Parser::Line() const {
+    return m_mainInput != nullptr ? m_mainInput->line : 0;
+}
+
+}  // namespace Platform::Xml

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <exception>
+#include <optional>
+#include <string>
+
+#include "platform/xml/Entities.h"
+#include "platform/xml/Isolation.h"
+#include "platform/xml/Source.h"
+#include "platform/xml/TreeBuilder.h"
+
+namespace Platform::Xml {
+
+/// One run of libxml2's parser over one source. libxml2 keeps the DTD; everything else goes to a TreeBuilder.
+///
+/// libxml2's own limits are off, since they make size an error. The Budget and the builder's depth limit stand in.
+class Parser {
+public:
+    Parser(Document& document, Source& source, const ReadOptions& options);
+
+    /// Fills the empty document, or throws the first failure.
+    void Run();
+
+    /// After Run: the holder of the DTD, and the first breach of validity that only the parser can see.
+    xmlDoc& Parsed() const { return *m_parsed; }
+    const std::optional<Failure>& Invalidity() const { return m_invalidity; }
+
+    /// The encoding in which the source was read; empty for UTF-8.
+    const std::string& EncodingName() const { return m_encodingName; }
+
+private:
+    template <typename Action>
+    static void Handle(void* context, Action action) noexcept;
+
+    void InstallContentHandlers(xmlSAXHandler& handlers);
+    void InstallDtdHandlers(xmlSAXHandler& handlers);
+    static int ReadInput(void* self, char* buffer, int capacity) noexcept;
+
+    void OnStartTag(const xmlParserCtxt& context, const ParsedName& name);
+    void OnAttributes(const xmlChar** attributes, int count, int defaultedCount);
+    void OnMiscellany(const xmlParserCtxt& context, xmlElementType type, const xmlChar* data, Name name);
+    xmlEntity* OnGeneralEntity(xmlParserCtxt& context, const xmlChar* name);
+    void OnError(const xmlError& error);
+
+    void KeepLayoutAhead();
+    void NoteEncoding();
+    void Stop(xmlParserCtxt& context) noexcept;
+    long Line() const;
+
+    Document& m_document;
+    Source& m_source;
+    const ReadOptions& m_options;
+    Budget m_budget;
+    TreeBuilder m_builder;
+    Entities m_entities;
+    Owned<xmlParserCtxt, xmlFreeParserCtxt> m_context;
+    Owned<xmlDoc, xmlFreeDoc> m_parsed;
+    const xmlParserInput* m_mainInput = nullptr;
+    std::string m_encodingName;
+    std::string m_prologBytes;
+    bool m_isInProlog = true;
+    std::exception_ptr m_failure;
+    long m_failureLine = 0;
+    std::optional<Failure> m_invalidity;
+};
+
+}  // namespace Platform::Xml

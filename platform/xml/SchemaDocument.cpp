@@ -1,0 +1,81 @@
+#include "platform/xml/SchemaDocument.h"
+
+#include "platform/xml/Reader.h"
+#include "platform/xml/TreeEdits.h"
+#include "platform/xml/Walk.h"
+#include "platform/xml/Writer.h"
+
+namespace Platform::Xml {
+namespace {
+
+constexpr std::string_view LocationAttribute = "schemaLocation";
+
+/// In hexadecimal, which libxml2's handling of URIs leaves alone.
+std::string Address(std::string_view kind, std::string_view name) {
+    constexpr std::string_view Digits = "0123456789abcdef";
+    std::string address = "urn:drevan:" + std::string(kind) + ":";
+    for (const unsigned char byte : name) {
+        address.append({Digits[byte >> 4], Digits[byte & 0xF]});
+    }
+    return address;
+}
+
+NodePtr ReadSchemaTree(Source& source) {
+    ReadOptions options;
+    options.prohibitsDtd = false;
+    try {
+        return ReadDocument(source, options);
+    } catch (const Failure& failure) {
+        throw Failure{failure.code, "In the schema \"" + source.GetLocation().Text() + "\", line " +
+                                        std::to_string(failure.line) + ": " + failure.reason};
+    }
+}
+
+}  // namespace
+
+bool IsXsd(xmlNode* node, std::string_view localName) {
+    return node->type == XML_ELEMENT_NODE && NameOf(node).Local() == localName && NameOf(node).Uri() == XsdNamespace;
+}
+
+SchemaDocumentPtr SchemaDocument::Read(const Location& location, NamedBy namedBy) {
+    return std::make_shared<SchemaDocument>(*Open(location, namedBy), location.Identity());
+}
+
+SchemaDocumentPtr SchemaDocument::FromText(std::string_view text, const Location& base, std::string identity) {
+    MemorySource source(text, base);
+    return std::make_shared<SchemaDocument>(source, std::move(identity));
+}
+
+SchemaDocument::SchemaDocument(Source& source, std::string identity)
+    : m_tree(ReadSchemaTree(source)), m_identity(std::move(identity)) {
+    if (!IsXsd(Root(), "schema")) {
+        throw Failure{XML_E_NOT_VALID, "\"" + source.GetLocation().Text() + "\" is not an XML Schema."};
+    }
+    m_targetNamespace = Trimmed(AttributeValue(Root(), "targetNamespace").value_or(""));
+    ForEachChildElement(Root(), [&](xmlNode* child) { TakeReference(child, source.GetLocation()); });
+    m_text = DataOf(Root());
+}
+
+std::string SchemaDocument::AddressOfDocument(std::string_view identity) {
+    return Address("document", identity);
+}
+
+std::string SchemaDocument::AddressOfNamespace(std::string_view uri) {
+    return Address("namespace", uri);
+}
+
+void SchemaDocument::TakeReference(xmlNode* element, const Location& base) {
+    const bool isImport = IsXsd(element, "import");
+    xmlNode* const attribute = FindAttribute(element, LocationAttribute);
+    if (attribute == nullptr || !(isImport || IsXsd(element, "include") || IsXsd(element, "redefine"))) {
+        return;
+    }
+    const Location location = base.Resolve(ValueOf(attribute));
+    const Reference& reference =
+        m_references.emplace_back(Reference{location, location.Identity(), isImport,
+                                            std::string(Trimmed(AttributeValue(element, "namespace").value_or("")))});
+    ReplaceChildrenByText(
+        attribute, isImport ? AddressOfNamespace(reference.importedNamespace) : AddressOfDocument(reference.identity));
+}
+
+}  // namespace Platform::Xml

@@ -1,0 +1,117 @@
+#include "platform/xml/SchemaValidator.h"
+
+#include "platform/xml/Verdict.h"
+#include "platform/xml/Walk.h"
+
+namespace Platform::Xml {
+namespace {
+
+/// The validator fills in defaults with nodes of libxml2's making, which are not Nodes and must not stay. The engine's
+/// own are told from them by a mark in the field that will later hold their handles.
+class Additions {
+public:
+    explicit Additions(xmlNode* top) : m_top(top) {
+        ForEachNode(top, [this](xmlNode* node) { node->_private = this; });
+    }
+
+    Additions(const Additions&) = delete;
+    Additions& operator=(const Additions&) = delete;
+
+    ~Additions() {
+        Extract();
+        while (m_nodes != nullptr) {
+            xmlFreeNode(std::exchange(m_nodes, m_nodes->next));
+        }
+        xmlFreeNsList(m_declarations);
+    }
+
+    /// Puts Nodes in their places.
+    void Adopt(bool withElementDefaults) {
+        Extract();
+        for (xmlNode* added = m_nodes; added != nullptr; added = added->next) {
+            Document& document = DocumentOf(added->parent);
+            if (added->type == XML_ATTRIBUTE_NODE) {
+                const Name name(AsView(added->ns != nullptr ? added->ns->prefix : nullptr), AsView(added->name),
+                                AsView(added->ns != nullptr ? added->ns->href : nullptr));
+                Details(AddAttribute(added->parent, MakeAttribute(document, name, ValueOf(added)))).isDefaulted = true;
+            } else if (withElementDefaults && !AsView(added->content).empty()) {
+                Append(added->parent, MakeDataNode(document, XML_TEXT_NODE, AsView(added->content)));
+            }
+        }
+    }
+
+private:
+    /// Takes the additions out of the tree and the marks off it. An addition keeps its `parent`.
+    void Extract() noexcept {
+        if (m_top->_private == nullptr) {
+            return;
+        }
+        ForEachElement(m_top, [this](xmlNode* element) {
+            ExtractDeclarations(element);
+            ExtractAttributes(element);
+            if (xmlNode* const text = element->last; text != nullptr && text->_private == nullptr) {
+                Unlink(text);
+                text->parent = element;
+                Keep(text);
+            }
+        });
+        ForEachNode(m_top, [](xmlNode* node) { node->_private = nullptr; });
+    }
+
+    /// They have been put behind the element's own.
+    void ExtractAttributes(xmlNode* element) noexcept {
+        xmlAttr** link = &element->properties;
+        while (*link != nullptr && (*link)->_private != nullptr) {
+            link = &(*link)->next;
+        }
+        Keep(reinterpret_cast<xmlNode*>(std::exchange(*link, nullptr)));
+    }
+
+    void Keep(xmlNode* chain) noexcept {
+        for (*m_end = chain; *m_end != nullptr;) {
+            m_end = &(*m_end)->next;
+        }
+    }
+
+    void ExtractDeclarations(xmlNode* element) noexcept {
+        for (xmlNs** link = &element->nsDef; *link != nullptr;) {
+            if (xmlNs* const record = *link; record->_private == nullptr) {
+                *link = std::exchange(record->next, std::exchange(m_declarations, record));
+            } else {
+                link = &record->next;
+            }
+        }
+    }
+
+    xmlNode* m_top;
+    xmlNode* m_nodes = nullptr;
+    xmlNode** m_end = &m_nodes;
+    xmlNs* m_declarations = nullptr;
+};
+
+void NoteIds(xmlNode* top) {
+    IdIndex& index = DocumentOf(top).idIndex;
+    ForEachElement(top, [&](xmlNode* element) {
+        ForEachAttribute(element, [&](xmlNode* attribute) {
+            if (AsXmlAttr(attribute)->atype == XML_ATTRIBUTE_ID) {
+                index.Declare(NameOf(element).Qualified(), NameOf(attribute).Qualified());
+            }
+        });
+    });
+}
+
+}  // namespace
+
+void ValidateAgainstSchema(xmlNode* element, const SchemaSet& schemas, bool fillsElementDefaults) {
+    const Verdict verdict(*element->doc);
+    const Owned<xmlSchemaValidCtxt, xmlSchemaFreeValidCtxt> validator(
+        Allocated(xmlSchemaNewValidCtxt(schemas.Compiled())));
+    xmlSchemaSetValidOptions(validator.get(), XML_SCHEMA_VAL_VC_I_CREATE);
+
+    Additions additions(element);
+    verdict.Require(xmlSchemaValidateOneElement(validator.get(), element) == 0);
+    additions.Adopt(fillsElementDefaults);
+    NoteIds(element);
+}
+
+}  // namespace Platform::Xml

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/xml/SchemaSet.h"
+
+namespace Platform::Xml {
+
+/// Validates an element of a tree that has no handles yet, fills in its defaults and notes its IDs. Throws the first
+/// error.
+void ValidateAgainstSchema(xmlNode* element, const SchemaSet& schemas, bool fillsElementDefaults);
+
+}  // namespace Platform::Xml

@@ -1,0 +1,134 @@
+#include "platform/xml/Source.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <system_error>
+
+#include "platform/win32/Descriptor.h"
+#include "platform/win32/Unicode.h"
+#include "platform/xml/Failure.h"
+#include "platform/xml/HttpSource.h"
+
+namespace Platform::Xml {
+namespace {
+
+constexpr std::size_t KeptStreamLength = std::size_t{4} << 20;
+
+[[noreturn]] void FailToRead(const Location& location, int number) {
+    throw Failure{number == ENOENT ? INET_E_OBJECT_NOT_FOUND : HRESULT_FROM_WIN32(ErrorFromErrno(number)),
+                  "Cannot read \"" + location.Text() + "\": " + std::generic_category().message(number) + "."};
+}
+
+std::size_t ReadFrom(const Descriptor& file, const Location& location, char* buffer, std::size_t capacity) {
+    const bool isInjected = InjectedFailure("read") != ERROR_SUCCESS;
+    const ssize_t count = isInjected ? -1 : ReadSome(file.Get(), buffer, capacity);
+    if (count < 0) {
+        FailToRead(location, isInjected ? EIO : errno);
+    }
+    return count;
+}
+
+class FileSource : public Source {
+public:
+    FileSource(Descriptor file, const Location& location) : Source(location), m_file(std::move(file)) {}
+
+    std::size_t Read(char* buffer, std::size_t capacity) override {
+        if (m_rest.empty()) {
+            m_rest = {m_block, ReadFrom(m_file, m_location, m_block, sizeof m_block)};
+        }
+        const std::size_t count = m_rest.copy(buffer, capacity);
+        m_rest.remove_prefix(count);
+        return count;
+    }
+
+    void Rewind() override {
+        lseek(m_file.Get(), 0, SEEK_SET);
+        m_rest = {};
+    }
+
+private:
+    Descriptor m_file;
+    char m_block[std::size_t{64} << 10];  // the parser asks for far less at a time than is worth a system call
+    std::string_view m_rest;
+};
+
+class PipeSource : public StreamSource {
+public:
+    PipeSource(Descriptor pipe, const Location& location) : StreamSource(location), m_pipe(std::move(pipe)) {}
+
+private:
+    std::size_t Receive(char* buffer, std::size_t capacity) override {
+        return ReadFrom(m_pipe, m_location, buffer, capacity);
+    }
+
+    Descriptor m_pipe;
+};
+
+}  // namespace
+
+std::size_t MemorySource::Read(char* buffer, std::size_t capacity) {
+    const std::size_t count = m_rest.copy(buffer, capacity);
+    m_rest.remove_prefix(count);
+    return count;
+}
+
+std::size_t TextSource::Read(char* buffer, std::size_t capacity) {
+    // Half a surrogate pair becomes a character that XML forbids, so that the parser refuses it on its own line.
+    constexpr char32_t Forbidden = 0xFFFF;
+    char* out = buffer;
+    const char* const lastStart = buffer + capacity - MaxUtf8Length;
+    while (!m_rest.empty() && out <= lastStart) {
+        const std::wstring_view ascii = LeadingAscii(m_rest.substr(0, lastStart - out));
+        out = std::transform(ascii.begin(), ascii.end(), out, [](wchar_t unit) { return static_cast<char>(unit); });
+        m_rest.remove_prefix(ascii.size());
+        if (!m_rest.empty()) {
+            const char32_t character = TakeCharacter(m_rest);
+            out = PutCharacter(character == NotACharacter ? Forbidden : character, out);
+        }
+    }
+    return out - buffer;
+}
+
+std::size_t StreamSource::Read(char* buffer, std::size_t capacity) {
+    if (m_replay) {
+        return m_replay->Read(buffer, capacity);
+    }
+    // The parser decides on the encoding by its first read, so a trickle is gathered until the buffer is full.
+    std::size_t count = 0;
+    for (std::size_t received = 1; received > 0 && count < capacity; count += received) {
+        received = Receive(buffer + count, capacity - count);
+    }
+    if (m_beginning.size() < KeptStreamLength) {
+        m_beginning.append(buffer, count);
+    }
+    return count;
+}
+
+void StreamSource::Rewind() {
+    m_replay = std::make_unique<MemorySource>(m_beginning);
+}
+
+std::unique_ptr<Source> Open(const Location& location, NamedBy namedBy) {
+    if (location.IsRemote()) {
+        return OpenHttp(location);
+    }
+    const int withoutWaiting = namedBy == NamedBy::Document ? O_NONBLOCK : 0;
+    Descriptor file(open(location.Text().c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | withoutWaiting));
+    struct stat status {};
+    if (!file || fstat(file.Get(), &status) != 0) {
+        FailToRead(location, errno);
+    }
+    if (S_ISREG(status.st_mode)) {
+        return std::make_unique<FileSource>(std::move(file), location);
+    }
+    if (namedBy == NamedBy::Document) {
+        throw Failure{E_ACCESSDENIED, "\"" + location.Text() + "\" is not a regular file."};
+    }
+    return std::make_unique<PipeSource>(std::move(file), location);
+}
+
+}  // namespace Platform::Xml

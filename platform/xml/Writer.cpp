@@ -1,0 +1,211 @@
+#include "platform/xml/Writer.h"
+
+#include "platform/xml/Failure.h"
+#include "platform/xml/Namespaces.h"
+#include "platform/xml/Output.h"
+#include "platform/xml/OutputFile.h"
+#include "platform/xml/Walk.h"
+#include "platform/xml/XmlDeclaration.h"
+
+namespace Platform::Xml {
+namespace {
+
+// White space that a reader would normalise away is escaped too.
+constexpr const char* SpecialInText = "&<>\r";
+constexpr const char* SpecialInAttribute = "&<>\"\t\r\n";
+constexpr const char* SpecialInSpelledSpace = " \t\r\n";
+
+enum class Form { Text, File, Data };
+
+class Writer {
+public:
+    Writer(Output& output, Form form) : m_out(output), m_form(form) {}
+
+    void Write(xmlNode* top) {
+        m_top = top;
+        Walk(
+            top, [this](xmlNode* node) { return Enter(node); }, [this](xmlNode* node) { Leave(node); });
+    }
+
+private:
+    /// Returns true when the node's children and its end are still to be written.
+    bool Enter(xmlNode* node) {
+        m_out.FlushIfFull();
+        if (node != m_top) {
+            WriteSpace(Details(node).spaceBefore);
+        }
+        switch (node->type) {
+        case XML_DOCUMENT_NODE:
+        case XML_DOCUMENT_FRAG_NODE: return true;
+        case XML_ELEMENT_NODE: return WriteStartTag(node);
+        case XML_ATTRIBUTE_NODE: WriteAttribute(NameOf(node).Prefix(), node); break;
+        case XML_TEXT_NODE: WriteText(node); break;
+        case XML_CDATA_SECTION_NODE: WriteSection(AsView(node->content)); break;
+        case XML_COMMENT_NODE: WriteEnclosed("<!--", AsView(node->content), "-->"); break;
+        case XML_PI_NODE: WriteInstruction(NameOf(node).Qualified(), AsView(node->content)); break;
+        case XML_ENTITY_REF_NODE: WriteReference(node, SpecialInText); break;
+        default: WritePrologPart(node);
+        }
+        return false;
+    }
+
+    void Leave(xmlNode* node) {
+        WriteSpace(SpaceAtEnd(node));
+        if (node->type == XML_ELEMENT_NODE) {
+            WriteEnclosed("</", NameOf(node).Qualified(), ">");
+            m_scope.Leave();
+        }
+    }
+
+    bool WriteStartTag(xmlNode* element) {
+        m_out.Literal('<');
+        m_out.Literal(NameOf(element).Qualified());
+        m_scope.Enter(element);
+        if (element == m_top && m_form == Form::Data) {
+            m_scope.Inherit(element);
+        }
+        WriteNewBindings();
+        for (auto* attribute = reinterpret_cast<xmlNode*>(element->properties); attribute != nullptr;
+             attribute = attribute->next) {
+            WriteAttributeInTag(attribute);
+        }
+        if (element->children == nullptr && Details(element).spaceAtEnd.IsEmpty() && !Details(element).hasEndTag) {
+            m_out.Literal("/>");
+            m_scope.Leave();
+            return false;
+        }
+        m_out.Literal('>');
+        return true;
+    }
+
+    void WriteNewBindings() {
+        m_scope.ForEachNewBinding([this](const NamespaceScope::Binding& binding) {
+            WriteEnclosed(binding.prefix.empty() ? " xmlns" : " xmlns:", binding.prefix, "=\"");
+            m_out.Escaped(binding.uri.data(), SpecialInAttribute);
+            m_out.Literal('"');
+        });
+    }
+
+    void WriteAttributeInTag(xmlNode* attribute) {
+        if (Details(attribute).isDefaulted && m_form != Form::Data) {
+            return;
+        }
+        const std::string_view prefix =
+            attribute->ns != nullptr ? m_scope.PrefixFor(attribute) : NameOf(attribute).Prefix();
+        WriteNewBindings();
+        m_out.Literal(' ');
+        WriteAttribute(prefix, attribute);
+    }
+
+    void WriteAttribute(std::string_view prefix, xmlNode* attribute) {
+        if (!prefix.empty()) {
+            m_out.Literal(prefix);
+            m_out.Literal(':');
+        }
+        m_out.Literal(NameOf(attribute).Local());
+        m_out.Literal("=\"");
+        for (xmlNode* part = attribute->children; part != nullptr; part = part->next) {
+            if (part->type == XML_TEXT_NODE) {
+                m_out.Escaped(AsChars(part->content), SpecialInAttribute);
+            } else {
+                WriteReference(part, SpecialInAttribute);
+            }
+        }
+        m_out.Literal('"');
+    }
+
+    void WriteText(xmlNode* text) {
+        const bool staysSpelledOut = Details(text).spellsOutSpace && IsBlank(AsView(text->content));
+        m_out.Escaped(AsChars(text->content), staysSpelledOut ? SpecialInSpelledSpace : SpecialInText);
+    }
+
+    /// A section can hold neither its own end mark nor a carriage return, so it is closed and reopened at each.
+    void WriteSection(std::string_view data) {
+        m_out.Literal("<![CDATA[");
+        std::size_t written = 0;
+        for (std::size_t at = data.find_first_of(">\r"); at != std::string_view::npos;
+             at = data.find_first_of(">\r", at + 1)) {
+            if (data[at] == '\r' || data.substr(0, at).ends_with("]]")) {
+                m_out.Literal(data.substr(written, at - written));
+                m_out.Literal(data[at] == '\r' ? "]]>&#13;<![CDATA[" : "]]><![CDATA[>");
+                written = at + 1;
+            }
+        }
+        m_out.Literal(data.substr(written));
+        m_out.Literal("]]>");
+    }
+
+    void WriteInstruction(std::string_view target, std::string_view data) {
+        WriteEnclosed("<?", target, data.empty() ? "" : " ");
+        WriteEnclosed("", data, "?>");
+    }
+
+    void WriteReference(xmlNode* reference, const char* special) {
+        if (m_form == Form::Data && reference->children != nullptr) {
+            m_out.Escaped(AsChars(reference->children->content), special);
+        } else {
+            WriteEnclosed("&", NameOf(reference).Qualified(), ";");
+        }
+    }
+
+    /// An entity or a notation has no text apart from its document type's.
+    void WritePrologPart(xmlNode* node) {
+        if (m_form == Form::Data || !HasContent(node)) {
+            return;
+        }
+        const std::string_view content = AsView(node->content);
+        if (node->type == XML_DOCUMENT_TYPE_NODE) {
+            m_out.Literal(content);
+        } else {
+            WriteInstruction("xml", m_form == Form::File ? std::string(content) : WithoutEncoding(content));
+        }
+    }
+
+    void WriteSpace(const HiddenSpace& space) {
+        if (m_form != Form::Data) {
+            space.ForEachRun([this](std::string_view run) { m_out.Literal(run); });
+        }
+    }
+
+    void WriteEnclosed(std::string_view opening, std::string_view text, std::string_view closing) {
+        m_out.Literal(opening);
+        m_out.Literal(text);
+        m_out.Literal(closing);
+    }
+
+    Output& m_out;
+    Form m_form;
+    xmlNode* m_top = nullptr;
+    NamespaceScope m_scope;
+};
+
+std::string Collect(xmlNode* node, Form form) {
+    Output output;
+    Writer(output, form).Write(node);
+    return output.Take();
+}
+
+}  // namespace
+
+std::string XmlOf(xmlNode* node) {
+    return Collect(node, Form::Text);
+}
+
+std::string DataOf(xmlNode* node) {
+    return Collect(node, Form::Data);
+}
+
+void Save(Document& document, const Location& location) {
+    Require(!location.IsRemote(), "a document can only be saved to a file");
+    const xmlNode* const first = document.children;
+    const bool isDeclared = first != nullptr && first->type == XmlDeclarationType;
+
+    OutputFile file(location.Text());
+    Output output([&](std::string_view bytes) { file.Write(bytes); },
+                  isDeclared ? DeclaredEncoding(AsView(first->content)) : std::string_view());
+    Writer(output, Form::File).Write(document.AsNode());
+    output.Flush();
+    file.Commit();
+}
+
+}  // namespace Platform::Xml

@@ -1,0 +1,98 @@
+#include "platform/xml/XmlDeclaration.h"
+
+#include "platform/xml/Strings.h"
+
+namespace Platform::Xml {
+namespace {
+
+constexpr std::string_view Digits = "0123456789";
+constexpr std::string_view EncodingCharacters = "0123456789._-ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+
+bool ConsistsOf(std::string_view text, std::string_view characters) {
+    return !text.empty() && text.find_first_not_of(characters) == std::string_view::npos;
+}
+
+bool IsVersion(std::string_view value) {
+    return value.starts_with("1.") && ConsistsOf(value.substr(2), Digits);
+}
+
+bool IsEncodingName(std::string_view value) {
+    return ConsistsOf(value, EncodingCharacters) && value.front() >= 'A' && value.front() != '_';
+}
+
+/// Takes the next pseudo-attribute if it has this name and is set off by white space.
+std::optional<std::string_view> TakeOptional(std::string_view& data, std::string_view name) {
+    std::string_view rest = data;
+    const auto attribute = TakePseudoAttribute(rest);
+    if (!attribute || attribute->name != name || !IsBlank(attribute->whole.front())) {
+        return std::nullopt;
+    }
+    data = rest;
+    return attribute->value;
+}
+
+std::optional<PseudoAttribute> FindEncoding(std::string_view data) {
+    auto attribute = TakePseudoAttribute(data);
+    while (attribute && attribute->name != "encoding") {
+        attribute = TakePseudoAttribute(data);
+    }
+    return attribute;
+}
+
+}  // namespace
+
+std::optional<PseudoAttribute> TakePseudoAttribute(std::string_view& text) {
+    const std::size_t equals = text.find('=');
+    const std::size_t open = text.find_first_not_of(Blanks, equals + 1);
+    if (equals == std::string_view::npos || open == std::string_view::npos ||
+        (text[open] != '"' && text[open] != '\'')) {
+        return std::nullopt;
+    }
+    const std::size_t close = text.find(text[open], open + 1);
+    if (close == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const PseudoAttribute attribute{Trimmed(text.substr(0, equals)), text.substr(open + 1, close - open - 1),
+                                    text.substr(0, close + 1)};
+    text.remove_prefix(close + 1);
+    return attribute;
+}
+
+std::optional<std::string_view> TakeDeclaration(std::string_view& text) {
+    constexpr std::string_view Opening = "<?xml";
+    if (!text.starts_with(Opening) || text.size() == Opening.size() || !IsBlank(text[Opening.size()])) {
+        return std::nullopt;
+    }
+    const std::size_t end = text.find("?>");
+    if (end == std::string_view::npos) {
+        return std::nullopt;
+    }
+    std::string_view data = text.substr(Opening.size(), end - Opening.size());
+    TakeBlanks(data);
+    text.remove_prefix(end + 2);
+    return data;
+}
+
+bool IsWellFormedDeclaration(std::string_view data) {
+    const auto version = TakePseudoAttribute(data);
+    const auto encoding = TakeOptional(data, "encoding");
+    const auto standalone = TakeOptional(data, "standalone");
+    return version && version->name == "version" && IsVersion(version->value) &&
+           (!encoding || IsEncodingName(*encoding)) && (!standalone || standalone == "yes" || standalone == "no") &&
+           IsBlank(data);
+}
+
+std::string_view DeclaredEncoding(std::string_view data) {
+    const auto encoding = FindEncoding(data);
+    return encoding ? encoding->value : std::string_view();
+}
+
+std::string WithoutEncoding(std::string_view data) {
+    std::string result(data);
+    if (const auto encoding = FindEncoding(data)) {
+        result.erase(encoding->whole.data() - data.data(), encoding->whole.size());
+    }
+    return result;
+}
+
+}  // namespace Platform::Xml

@@ -1,0 +1,28 @@
+// The data of an XML declaration: what stands between "<?xml" and "?>".
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Platform::Xml {
+
+struct PseudoAttribute {
+    std::string_view name;
+    std::string_view value;  ///< as it stands between its quotes
+    std::string_view whole;  ///< with the white space before it
+};
+
+/// Removes one name="value" or name='value' from the front of `text`; leaves the text alone when there is none.
+std::optional<PseudoAttribute> TakePseudoAttribute(std::string_view& text);
+
+/// Removes the declaration that `text` begins with, and returns its data.
+std::optional<std::string_view> TakeDeclaration(std::string_view& text);
+
+bool IsWellFormedDeclaration(std::string_view data);
+
+/// Empty when no encoding is declared.
+std::string_view DeclaredEncoding(std::string_view data);
+std::string WithoutEncoding(std::string_view data);
+
+}  // namespace Platform::Xml

@@ -1,0 +1,216 @@
+#include <sys/stat.h>
+
+#include <fstream>
+#include <thread>
+
+#include "platform/win32/Steering.h"
+#include "tests/platform/xml/Engine.h"
+#include "tests/support/TemporaryFolder.h"
+
+namespace Engine {
+namespace {
+
+using testing::HasSubstr;
+using namespace std::string_literals;
+
+TEST(Reading, WhatIsReadIsWrittenBackUnchanged) {
+    const std::string documents[] = {
+        "<r/>",
+        "<?xml version='1.0'  standalone='yes' ?>\n\n<!-- a -->\n<?pi data?> <r></r>\n<!--b--> \n",
+        "<r>\n\t<a x=\"1 &lt; &quot;2&quot;&#10;\">t &amp; u&#13;</a>\n\t<b> </b><![CDATA[<&]]><![CDATA[]]>\n</r>",
+        "<r xmlns=\"urn:a\" xmlns:p=\"urn:&quot;p'\" p:x=\"1\" xml:lang=\"en\"><p:a><b xmlns=\"\"/></p:a></r>",
+        "<r><a>&#32;&#10;</a>é😀</r>",
+        "<!--x--><!DOCTYPE r [\n <!-- > ' -->\n <!ENTITY e \"]>\"> <?p >?>\n <!ATTLIST r d CDATA "
+        "'>'>\n]>\n<!--y--><r/>",
+        "<!DOCTYPE r SYSTEM \"unread.dtd\" [<!ENTITY far SYSTEM 'far.xml'>]><r>a&far;&nbsp;b</r>",
+    };
+    for (const std::string& xml : documents) {
+        EXPECT_EQ(XmlOf(Parsed(xml, AllowDtd)), xml);
+        EXPECT_EQ(XmlOf(Parsed(xml, AllowDtd | Preserve)), xml);
+        EXPECT_EQ(XmlOf(Get(Parsed(xml, AllowDtd), &IXMLDOMNode::cloneNode, VARIANT_TRUE)), xml);
+    }
+}
+
+TEST(Reading, LiteralWhiteSpaceIsHiddenUnlessItIsPreserved) {
+    const std::string xml =
+        "<r>\n <a> x </a>\n <b>\n <c>y</c>\n </b><d>&#32;</d><e><![CDATA[ ]]></e>"
+        "<f xml:space=\"preserve\"> <g xml:space=\"default\"> </g></f>\n</r>";
+    for (const unsigned settings : {0U, unsigned{Validate}}) {
+        const Document hidden = Parsed(xml, settings);
+        EXPECT_EQ(SelectAll(hidden, "//text()"), " x |y|&#32;|<![CDATA[ ]]>| ");
+        EXPECT_EQ(Listed(Children(Select(hidden, "//b"))), "<c>y</c>");
+        EXPECT_EQ(TextOf(hidden), "x  y");
+        EXPECT_EQ(TextOf(Select(hidden, "//f")), "  ");
+        EXPECT_EQ(ValueOf(Select(hidden, "//a/text()")), " x ");
+        EXPECT_EQ(XmlOf(hidden), xml);
+    }
+    EXPECT_EQ(TextOf(Parsed("<r>\n <a> x </a>\n</r>\n", Preserve)), "\n  x \n");
+}
+
+TEST(Reading, EntitiesAreExpandedInTheNamespacesOfTheirUse) {
+    const Document document = Parsed(
+        "<!DOCTYPE r [<!ENTITY t 'text'><!ENTITY m '<p:a>&t;</p:a><b/>'><!ATTLIST b d CDATA 'x&t;'>]>"
+        "<r xmlns='urn:r' xmlns:p='urn:1' v='&t;'>a&t;b&m;<c xmlns:p='urn:2'>&m;</c></r>",
+        AllowDtd);
+    EXPECT_EQ(SelectAll(document, "/*/text() | /*/@v"), "v=\"text\"|atextb");
+    EXPECT_EQ(SelectAll(document, "//*[local-name()='a']"),
+              "<p:a xmlns:p=\"urn:1\">text</p:a>|<p:a xmlns:p=\"urn:2\">text</p:a>");
+
+    const Node defaulted = Select(document, "//*[namespace-uri()='urn:r']/@d");
+    VARIANT_BOOL isSpecified = VARIANT_TRUE;
+    defaulted->get_specified(&isSpecified);
+    EXPECT_EQ(ValueOf(defaulted), "xtext");
+    EXPECT_EQ(isSpecified, VARIANT_FALSE);
+}
+
+TEST(Reading, ADefaultIsWrittenOnceNothingWouldSupplyItAgain) {
+    const std::string xml = "<!DOCTYPE r [<!ATTLIST a d CDATA 'x'>]><r><a/><a/></r>";
+    const Document document = Parsed(xml, AllowDtd);
+    const Document other;
+    ASSERT_EQ(Insert(other, Select(document, "//a")), S_OK);
+    EXPECT_EQ(XmlOf(other), "<a d=\"x\"/>");
+    ASSERT_EQ(Remove(document, Get(document, &IXMLDOMNode::get_firstChild)), S_OK);
+    EXPECT_EQ(XmlOf(document), "<r><a d=\"x\"/></r>");
+}
+
+TEST(Reading, AnErrorSaysWhatAndWhereAndLeavesTheDocumentAlone) {
+    const struct {
+        std::string xml;
+        HRESULT code;
+        LONG line;
+        std::string sourceText, reason;
+    } cases[] = {
+        {"", XML_E_NOT_WELL_FORMED, 1, "", "empty"},
+        {"<r>\n <a></b>\r\n</r>", XML_E_NOT_WELL_FORMED, 2, " <a></b>", "mismatch"},
+        {"<r>\n<p:a/></r>", XML_E_NOT_WELL_FORMED, 2, "<p:a/></r>", "prefix p"},
+        {"<r/>\n<r/>", XML_E_NOT_WELL_FORMED, 2, "<r/>", "Extra content"},
+        {"<r>&nothing;</r>", XML_E_NOT_WELL_FORMED, 1, "<r>&nothing;</r>", "nothing"},
+        {"<!DOCTYPE r []><r/>", XML_E_DTD_PROHIBITED, 1, "<!DOCTYPE r []><r/>", "prohibited"},
+        {"<r>" + Repeated("\n", 70000) + "<é</r>", XML_E_NOT_WELL_FORMED, 70001, "<é</r>", ""},
+        {"<r>" + Repeated("é", 5000), XML_E_NOT_WELL_FORMED, 1, "<r>" + Repeated("é", 118), ""},
+    };
+    const Document document = Parsed("<old/>");
+    for (const auto& [xml, code, line, sourceText, reason] : cases) {
+        EXPECT_EQ(document.Parse(xml), code) << sourceText;
+        EXPECT_EQ(document.Error().line, line);
+        EXPECT_EQ(document.Error().sourceText, sourceText);
+        EXPECT_THAT(document.Error().reason, HasSubstr(reason));
+        EXPECT_EQ(XmlOf(document), "<old/>");
+    }
+    EXPECT_EQ(document.Parse("<new> </new>"), S_OK);
+    EXPECT_EQ(Listed(Children(document)), "<new> </new>");
+}
+
+TEST(Reading, TextIsAlreadyDecodedAndMustBeWhole) {
+    EXPECT_EQ(XmlOf(Parsed("<?xml version=\"1.0\" encoding=\"UTF-16\"?><r>é</r>")), "<?xml version=\"1.0\"?><r>é</r>");
+    const Document document;
+    VARIANT_BOOL isLoaded = VARIANT_FALSE;
+    document->loadXML(Bstr(L"<r>😀\xD83D\xDE00</r>").Get(), &isLoaded);
+    EXPECT_EQ(TextOf(document), "😀😀");
+    document->loadXML(Bstr(L"<r>\n\xD83D</r>").Get(), &isLoaded);
+    EXPECT_EQ(document.Error().line, 2);
+}
+
+TEST(Reading, AnEntityThatWouldVanishFromAnAttributeIsAnError) {
+    EXPECT_EQ(Document(AllowDtd).Parse("<!DOCTYPE r SYSTEM 'unread.dtd'><r a='&nbsp;'/>"), XML_E_NOT_WELL_FORMED);
+}
+
+TEST(Reading, AFileIsFoundUnderEachOfItsNames) {
+    const TemporaryFolder folder;
+    const std::string path = folder.Write("a b%20c:d.xml", "<r/>");
+    const std::string plain = folder.Write("é.xml", "<r/>");
+    std::string win32 = "C:" + plain;
+    std::replace(win32.begin(), win32.end(), '/', '\\');
+    for (const std::string& name : {path, win32, "\\\\?\\" + win32, "FILE://" + (folder / "a%20b%2520c:d.xml").string(),
+                                    "file:///C:" + plain, "file://localhost" + plain}) {
+        EXPECT_EQ(Document().Load(name), S_OK) << name;
+    }
+
+    const Document document;
+    EXPECT_EQ(document.Load(folder / "a b c:d.xml"), INET_E_OBJECT_NOT_FOUND);
+    EXPECT_EQ(document.Error().url, folder / "a b c:d.xml");
+    EXPECT_EQ(document.Load("file://" + plain + "%00.txt"), INET_E_OBJECT_NOT_FOUND);
+    EXPECT_EQ(document.Load("ftp://127.0.0.1/a.xml"), INET_E_UNKNOWN_PROTOCOL);
+    EXPECT_TRUE(FAILED(document.Load(folder.Path())));
+    EXPECT_TRUE(FAILED(document.Load("")));
+}
+
+TEST(Reading, AFileIsReadInItsOwnEncoding) {
+    const TemporaryFolder folder;
+    const Document document;
+    EXPECT_EQ(document.Load(folder.Write("a", "<?xml version='1.0' encoding='windows-1252'?>\r\n<r>\x80</r>")), S_OK);
+    EXPECT_EQ(XmlOf(document), "<?xml version='1.0'?>\n<r>€</r>");
+    EXPECT_EQ(document.Load(folder.Write("a", "\xFE\xFF\0 \0<\0r\0>\x20\xAC\0<\0/\0r\0>"s)), S_OK);
+    EXPECT_EQ(XmlOf(document), " <r>€</r>");
+
+    EXPECT_EQ(document.Load(folder.Write("a", "<?xml version='1.0' encoding='ISO-8859-1'?>\n<r>\xE9</x>")),
+              XML_E_NOT_WELL_FORMED);
+    EXPECT_EQ(document.Error().sourceText, "<r>é</x>");
+    for (const std::string& bytes : {"<r>\xE9</r>"s, "<r/>\0<lost/>"s, "<?xml version='1.0' encoding='nonsense'?><r/>"s,
+                                     "<?xml version='1.0' encoding='Shift_JIS'?><r>\x81\x20</r>"s}) {
+        EXPECT_EQ(document.Load(folder.Write("a", bytes)), XML_E_NOT_WELL_FORMED) << bytes;
+    }
+}
+
+TEST(Reading, AFailedReadIsNotTakenForTheEndOfTheFile) {
+    const TemporaryFolder folder;
+    const auto failure = Steering::FailCall("read", 2, ERROR_IO_DEVICE);
+    EXPECT_EQ(Document().Load(folder.Write("a.xml", "<r/>")), HRESULT_FROM_WIN32(ERROR_IO_DEVICE));
+}
+
+TEST(Reading, TheHostMayNameAPipe) {
+    const TemporaryFolder folder;
+    ASSERT_EQ(mkfifo((folder / "pipe").c_str(), S_IRWXU), 0);
+    const std::jthread writer([&] { std::ofstream(folder / "pipe") << "<r>\n<a></r>"; });
+    const Document document;
+    EXPECT_EQ(document.Load(folder / "pipe"), XML_E_NOT_WELL_FORMED);
+    EXPECT_EQ(document.Error().sourceText, "<a></r>");
+}
+
+TEST(Reading, ExternalPartsAreSoughtFromWhereTheyAreDeclared) {
+    const TemporaryFolder folder;
+    folder.Write("dtd/main.dtd", "<!ENTITY % more SYSTEM 'sub/more.ent'>%more;<!ATTLIST r d CDATA 'x'>");
+    folder.Write("dtd/sub/more.ent", "<![INCLUDE[<!ENTITY part SYSTEM 'a%20part.xml'>]]>");
+    folder.Write("dtd/sub/a part.xml", "<?xml encoding='ISO-8859-1'?><a>\xE9</a>");
+    const auto path = folder.Write("a.xml", "<!DOCTYPE r SYSTEM 'dtd\\main.dtd'><r xmlns='urn:r'>&part;&part;</r>");
+
+    const Document document(AllowDtd | Resolve);
+    ASSERT_EQ(document.Load(path), S_OK) << document.Error().reason;
+    EXPECT_EQ(SelectAll(document, "/*/@d | /*/*"), "d=\"x\"|<a xmlns=\"urn:r\">é</a>|<a xmlns=\"urn:r\">é</a>");
+
+    std::filesystem::remove(folder / "dtd/sub/a part.xml");
+    EXPECT_EQ(document.Load(path), INET_E_OBJECT_NOT_FOUND);
+    std::filesystem::remove(folder / "dtd/main.dtd");
+    EXPECT_EQ(document.Load(path), S_OK);
+    EXPECT_EQ(Document(AllowDtd | Resolve | Validate).Load(path), INET_E_OBJECT_NOT_FOUND);
+}
+
+TEST(Reading, TheDocumentTypeListsItsEntitiesAndNotations) {
+    const Document document = Parsed(
+        "<!DOCTYPE r [<!NOTATION gif PUBLIC 'pub'><!ENTITY % p ''><!ENTITY t 'text'><!ENTITY t 'again'>"
+        "<!ENTITY pic SYSTEM 'a.gif' NDATA gif>]><r/>",
+        AllowDtd);
+    const auto doctype = Get<IXMLDOMDocumentType>(document, &IXMLDOMDocument::get_doctype);
+    const auto entities = Get<IXMLDOMNamedNodeMap>(doctype, &IXMLDOMDocumentType::get_entities);
+    const auto notations = Get<IXMLDOMNamedNodeMap>(doctype, &IXMLDOMDocumentType::get_notations);
+    EXPECT_EQ(TextOf(Get(entities, &IXMLDOMNamedNodeMap::get_item, 0)), "text");
+    EXPECT_FALSE(Get(entities, &IXMLDOMNamedNodeMap::get_item, 2));
+    EXPECT_TRUE(FAILED(entities->removeNamedItem(Wide("t").Get(), Node().Receive())));
+
+    Variant id;
+    const auto picture = Get(entities, &IXMLDOMNamedNodeMap::getNamedItem, Wide("pic").Get()).As<IXMLDOMEntity>();
+    EXPECT_EQ(GetText(picture, &IXMLDOMEntity::get_notationName), "gif");
+    EXPECT_EQ(picture->get_publicId(id.Receive()), S_FALSE);
+    EXPECT_FALSE(Get(picture, &IXMLDOMNode::get_parentNode));
+    Get(notations, &IXMLDOMNamedNodeMap::get_item, 0).As<IXMLDOMNotation>()->get_publicId(id.Receive());
+    EXPECT_EQ(id.View(), L"pub");
+
+    const Node reference =
+        AsNode(Get<IXMLDOMEntityReference>(document, &IXMLDOMDocument::createEntityReference, Wide("t").Get()));
+    ASSERT_EQ(Insert(Select(document, "/r"), reference), S_OK);
+    EXPECT_EQ(SelectAll(document, "/r[. = 'text']"), "<r>&t;</r>");
+    EXPECT_TRUE(FAILED(Get(reference, &IXMLDOMNode::get_firstChild)->put_text(Wide("x").Get())));
+}
+
+}  // namespace
+}  // namespace Engine
