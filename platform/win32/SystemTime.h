@@ -46,11 +46,11 @@ BOOL LocalFileTimeToFileTime(const FILETIME* local, FILETIME* utc);
 namespace Platform {
 
 constexpr std::uint64_t FileTimeValue(const FILETIME& time) {
-    return std::uint64_t{time.dwHighDateTime} << 32 | time.dwLowDateTime;
+    return JoinHalves(time.dwHighDateTime, time.dwLowDateTime);
 }
 
 constexpr FILETIME MakeFileTime(std::uint64_t value) {
-    return {static_cast<DWORD>(value), static_cast<DWORD>(value >> 32)};
+    return {LowHalf(value), HighHalf(value)};
 }
 
 }  // namespace Platform
