@@ -13,6 +13,10 @@ if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES)
 endif()
 
 add_compile_options(-Wall -Wextra -Wpedantic -Wconversion -Wno-sign-conversion -Woverloaded-virtual)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    # GCC 12 sees an overlap inside std::string wherever a literal is put in front of a temporary.
+    add_compile_options(-Wno-restrict)
+endif()
 if(DREVAN_WARNINGS_AS_ERRORS)
     add_compile_options(-Werror)
 endif()

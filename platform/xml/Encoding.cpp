@@ -1,7 +1,5 @@
 #include "platform/xml/Encoding.h"
 
-#include <algorithm>
-
 #include "platform/xml/Failure.h"
 #include "platform/xml/Strings.h"
 #include "platform/xml/XmlDeclaration.h"
@@ -13,29 +11,40 @@ constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::size_t PieceLength = std::size_t{64} << 10;
 
 bool IsUtf16(std::string_view name) {
-    return IsOneOfIgnoringCase(name, {"UTF-16", "UTF16"});
+    return IsOneOfIgnoringCase(name, {"UTF-16", "UTF16", "UCS-2", "ISO-10646-UCS-2", "Unicode"});
 }
 
 /// A name that leaves the byte order open gets the form that the parser recognises.
 std::string WithByteOrder(std::string_view name) {
-    return IsUtf16(name) ? "UTF-16LE" : IsOneOfIgnoringCase(name, {"UTF-32", "UCS-4"}) ? "UTF-32BE" : std::string(name);
+    return IsUtf16(name)                                                       ? "UTF-16LE"
+           : IsOneOfIgnoringCase(name, {"UTF-32", "UCS-4", "ISO-10646-UCS-4"}) ? "UTF-32BE"
+                                                                               : std::string(name);
 }
 
 std::string EncodingOf(std::string_view bytes) {
-    const int length = static_cast<int>(std::min<std::size_t>(bytes.size(), 4));
-    switch (xmlDetectCharEncoding(AsXml(bytes.data()), length)) {
-    case XML_CHAR_ENCODING_UTF16LE: return "UTF-16LE";
-    case XML_CHAR_ENCODING_UTF16BE: return "UTF-16BE";
-    case XML_CHAR_ENCODING_UCS4LE: return "UTF-32LE";
-    case XML_CHAR_ENCODING_UCS4BE: return "UTF-32BE";
-    default: return std::string(DeclaredEncoding(TakeDeclaration(bytes).value_or("")));
-    }
+    const char* const wide = DetectWideEncoding(bytes);
+    return std::string(wide != nullptr ? wide : DeclaredEncoding(TakeDeclaration(bytes).value_or("")));
 }
 
 }  // namespace
 
 bool IsUtf8(std::string_view encodingName) {
     return encodingName.empty() || IsOneOfIgnoringCase(encodingName, {"UTF-8", "UTF8"});
+}
+
+const char* DetectWideEncoding(std::string_view bytes) {
+    using namespace std::string_view_literals;
+    constexpr std::pair<std::string_view, const char*> Beginnings[] = {
+        {"\xFF\xFE\0\0"sv, "UTF-32LE"}, {"<\0\0\0"sv, "UTF-32LE"},  {"\0\0\xFE\xFF"sv, "UTF-32BE"},
+        {"\0\0\0<"sv, "UTF-32BE"},      {"\xFF\xFE"sv, "UTF-16LE"}, {"<\0"sv, "UTF-16LE"},
+        {"\xFE\xFF"sv, "UTF-16BE"},     {"\0<"sv, "UTF-16BE"},
+    };
+    for (const auto& [beginning, encoding] : Beginnings) {
+        if (bytes.starts_with(beginning)) {
+            return encoding;
+        }
+    }
+    return nullptr;
 }
 
 void SkipByteOrderMark(std::string_view& utf8) {

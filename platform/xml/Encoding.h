@@ -14,6 +14,10 @@ namespace Platform::Xml {
 
 bool IsUtf8(std::string_view encodingName);
 
+/// The form of UTF-16 or UTF-32 that a document begins in, or null. The bytes then settle the encoding: libxml2 would
+/// switch to the declared name in mid-stream, and lose the byte order.
+const char* DetectWideEncoding(std::string_view bytes);
+
 /// One text on its way between UTF-8 and another encoding, in pieces.
 class Converter {
 public:

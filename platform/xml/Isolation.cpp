@@ -13,6 +13,8 @@ namespace {
 // libxml2 must be set up before two threads use it at once. It is never cleaned up: the host may still need it.
 [[maybe_unused]] const bool isInitialized = (xmlInitParser(), true);
 
+void IgnoreMessage(void* /*context*/, const char* /*format*/, ...) {}
+
 }  // namespace
 
 // A template because later releases of libxml2 pass the error as a constant.
@@ -35,8 +37,6 @@ Isolation::Isolation(ErrorHandler onError)
       m_genericHandler(xmlGenericError, &IgnoreMessage),
       m_nodeMade(xmlRegisterNodeDefaultValue, nullptr),
       m_nodeFreed(xmlDeregisterNodeDefaultValue, nullptr) {}
-
-void IgnoreMessage(void* /*context*/, const char* /*format*/, ...) {}
 
 std::string ReasonOf(const xmlError& error) {
     std::string reason(Trimmed(error.message != nullptr ? error.message : "unknown error"));

@@ -51,8 +51,6 @@ private:
     Override<xmlDeregisterNodeFunc> m_nodeFreed;
 };
 
-void IgnoreMessage(void* context, const char* format, ...);
-
 /// libxml2's message for an error, as one line.
 std::string ReasonOf(const xmlError& error);
 

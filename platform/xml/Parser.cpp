@@ -14,9 +14,9 @@ namespace {
 // The parser passes five pointers for each attribute.
 enum AttributeField { LocalField, PrefixField, UriField, ValueField, ValueEndField, FieldCount };
 
-int ParserOptions(const ReadOptions& options, const Source& source) {
+int ParserOptions(const ReadOptions& options) {
     return XML_PARSE_NOENT | XML_PARSE_HUGE | XML_PARSE_NONET | (options.resolvesExternals ? XML_PARSE_DTDLOAD : 0) |
-           (options.validates ? XML_PARSE_DTDVALID : 0) | (source.IsDecoded() ? XML_PARSE_IGNORE_ENC : 0);
+           (options.validates ? XML_PARSE_DTDVALID : 0);
 }
 
 Parser& ParserOf(void* context) {
@@ -59,7 +59,30 @@ void Parser::Run() {
             Handle(m_context.get(), [&](Parser&, xmlParserCtxt&) { OnError(error); });
         }
     });
-    m_context = MakeParser(ParserOptions(m_options, m_source));
+    SetUp();
+    xmlParseDocument(m_context.get());
+    m_parsed.reset(std::exchange(m_context->myDoc, nullptr));
+
+    if (m_failure) {
+        try {
+            std::rethrow_exception(m_failure);
+        } catch (Failure& failure) {
+            failure.line = m_failureLine;
+            throw;
+        }
+    }
+    // The parser takes a NUL behind the root element for the end of the input.
+    if (m_context->wellFormed == 0 || !m_parsed || m_document.Root() == nullptr ||
+        m_mainInput->cur < m_mainInput->end) {
+        throw Failure{XML_E_NOT_WELL_FORMED, "The text is not a well-formed XML document.", Line()};
+    }
+}
+
+void Parser::SetUp() {
+    m_firstBlock = {m_firstBlockBytes, Read(m_firstBlockBytes, sizeof m_firstBlockBytes)};
+    const char* const wide = DetectWideEncoding(m_firstBlock);
+    m_context =
+        MakeParser(ParserOptions(m_options) | (m_source.IsDecoded() || wide != nullptr ? XML_PARSE_IGNORE_ENC : 0));
     m_context->_private = this;
     InstallContentHandlers(*m_context->sax);
     InstallDtdHandlers(*m_context->sax);
@@ -69,21 +92,8 @@ void Parser::Run() {
     xmlParserInput* const input = Allocated(xmlNewIOInputStream(m_context.get(), buffer, XML_CHAR_ENCODING_NONE));
     inputPush(m_context.get(), input);
     m_mainInput = input;
-
-    xmlParseDocument(m_context.get());
-    m_parsed.reset(std::exchange(m_context->myDoc, nullptr));
-
-    try {
-        if (m_failure) {
-            std::rethrow_exception(m_failure);
-        }
-        // The parser takes a NUL behind the root element for the end of the input.
-        if (m_context->wellFormed == 0 || !m_parsed || m_document.Root() == nullptr || input->cur < input->end) {
-            throw Failure{XML_E_NOT_WELL_FORMED, "The text is not a well-formed XML document.", Line()};
-        }
-    } catch (Failure& failure) {
-        failure.line = m_failure ? m_failureLine : failure.line;
-        throw;
+    if (wide != nullptr) {
+        xmlSwitchToEncoding(m_context.get(), xmlFindCharEncodingHandler(wide));
     }
 }
 
@@ -193,13 +203,20 @@ void Parser::InstallDtdHandlers(xmlSAXHandler& handlers) {
 int Parser::ReadInput(void* self, char* buffer, int capacity) noexcept {
     std::size_t count = 0;
     Handle(static_cast<Parser*>(self)->m_context.get(), [&](Parser& parser, xmlParserCtxt&) {
-        count = parser.m_source.Read(buffer, capacity);
-        parser.m_budget.Earn(count);
-        if (parser.m_isInProlog) {
-            parser.m_prologBytes.append(buffer, count);
-        }
+        count =
+            parser.m_firstBlock.empty() ? parser.Read(buffer, capacity) : parser.m_firstBlock.copy(buffer, capacity);
+        parser.m_firstBlock.remove_prefix(std::min(count, parser.m_firstBlock.size()));
     });
     return static_cast<int>(count);
+}
+
+std::size_t Parser::Read(char* buffer, std::size_t capacity) {
+    const std::size_t count = m_source.Read(buffer, capacity);
+    m_budget.Earn(count);
+    if (m_isInProlog) {
+        m_prologBytes.append(buffer, count);
+    }
+    return count;
 }
 
 void Parser::OnStartTag(const xmlParserCtxt& context, const ParsedName& name) {

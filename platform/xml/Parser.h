@@ -32,9 +32,11 @@ private:
     template <typename Action>
     static void Handle(void* context, Action action) noexcept;
 
+    void SetUp();
     void InstallContentHandlers(xmlSAXHandler& handlers);
     void InstallDtdHandlers(xmlSAXHandler& handlers);
     static int ReadInput(void* self, char* buffer, int capacity) noexcept;
+    std::size_t Read(char* buffer, std::size_t capacity);
 
     void OnStartTag(const xmlParserCtxt& context, const ParsedName& name);
     void OnAttributes(const xmlChar** attributes, int count, int defaultedCount);
@@ -56,6 +58,8 @@ private:
     Owned<xmlParserCtxt, xmlFreeParserCtxt> m_context;
     Owned<xmlDoc, xmlFreeDoc> m_parsed;
     const xmlParserInput* m_mainInput = nullptr;
+    char m_firstBlockBytes[4000];
+    std::string_view m_firstBlock;  ///< read ahead to tell the encoding, and not yet passed to the parser
     std::string m_encodingName;
     std::string m_prologBytes;
     bool m_isInProlog = true;

@@ -24,15 +24,15 @@ constexpr int MaxTemplateDepth = 600;
 using PlainDocument = Owned<xmlDoc, xmlFreeDoc>;
 using Stylesheet = Owned<xsltStylesheet, xsltFreeStylesheet>;
 
-/// Errors in a stylesheet go to a process-wide function, which prints them.
-struct CompileErrors {
+/// libxslt's complaints go to a process-wide function, which prints them.
+struct XsltMessages {
     using Function = MessageHandler;
 
     static Function Get() { return xsltGenericError; }
     static void Set(Function handler) { xsltGenericError = handler; }
 
     static void Ours(void* context, const char* format, ...) {
-        if (BorrowedHook<CompileErrors>::IsBorrowedByThisThread()) {
+        if (BorrowedHook<XsltMessages>::IsBorrowedByThisThread()) {
             return;
         }
         char message[4096];
@@ -40,7 +40,7 @@ struct CompileErrors {
         va_start(arguments, format);
         std::vsnprintf(message, sizeof message, format, arguments);
         va_end(arguments);
-        BorrowedHook<CompileErrors>::Hosts()(context, "%s", message);
+        BorrowedHook<XsltMessages>::Hosts()(context, "%s", message);
     }
 };
 
@@ -67,7 +67,6 @@ void RequireSelfContained(xmlDoc& stylesheet) {
 Stylesheet Compile(const std::string& text) {
     PlainDocument document = ParsePlain(text);
     RequireSelfContained(*document);
-    const BorrowedHook<CompileErrors> silence;
     Stylesheet stylesheet(xsltParseStylesheetDoc(document.get()));
     Require(stylesheet != nullptr, "the stylesheet is broken");
     static_cast<void>(document.release());  // the stylesheet has taken it
@@ -85,7 +84,6 @@ PlainDocument Apply(xsltStylesheet* stylesheet, xmlDoc* source) {
     const Owned<xsltTransformContext, xsltFreeTransformContext> run(
         Allocated(xsltNewTransformContext(stylesheet, source)));
     xsltSetCtxtSecurityPrefs(nothingAllowed.get(), run.get());
-    xsltSetTransformErrorFunc(run.get(), nullptr, &IgnoreMessage);
     run->maxTemplateDepth = MaxTemplateDepth;
 
     PlainDocument result(xsltApplyStylesheetUser(stylesheet, source, nullptr, nullptr, nullptr, run.get()));
@@ -110,6 +108,7 @@ std::string Serialize(xmlDoc* result, xsltStylesheet* stylesheet) {
 
 std::string Transform(const std::string& source, const std::string& stylesheet) {
     const Isolation isolation;
+    const BorrowedHook<XsltMessages> silence;
     const Stylesheet compiled = Compile(stylesheet);
     const PlainDocument result = Apply(compiled.get(), ParsePlain(source).get());
     return Serialize(result.get(), compiled.get());

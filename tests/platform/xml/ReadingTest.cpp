@@ -142,6 +142,7 @@ TEST(Reading, AFileIsReadInItsOwnEncoding) {
     EXPECT_EQ(XmlOf(document), "<?xml version='1.0'?>\n<r>€</r>");
     EXPECT_EQ(document.Load(folder.Write("a", "\xFE\xFF\0 \0<\0r\0>\x20\xAC\0<\0/\0r\0>"s)), S_OK);
     EXPECT_EQ(XmlOf(document), " <r>€</r>");
+    EXPECT_EQ(document.Load(folder.Write("a", "\xFF\xFE\0\0<\0\0\0r\0\0\0/\0\0\0>\0\0\0"s)), S_OK);
 
     EXPECT_EQ(document.Load(folder.Write("a", "<?xml version='1.0' encoding='ISO-8859-1'?>\n<r>\xE9</x>")),
               XML_E_NOT_WELL_FORMED);

@@ -1,0 +1,153 @@
+#include <sys/stat.h>
+
+#include "tests/platform/xml/Schemas.h"
+#include "tests/support/HttpServer.h"
+#include "tests/support/TemporaryFolder.h"
+
+namespace Engine {
+namespace {
+
+/// Entities e0 to e12, each ten times the one before; `mark` is "% " for parameter entities.
+std::string Tower(const std::string& base, const std::string& mark = "") {
+    std::string entities = "<!ENTITY " + mark + "e0 '" + base + "'>";
+    for (int i = 1; i <= 12; ++i) {
+        const std::string reference = (mark.empty() ? "&e" : "&#37;e") + std::to_string(i - 1) + ";";
+        entities += "<!ENTITY " + mark + "e" + std::to_string(i) + " '" + Repeated(reference, 10) + "'>";
+    }
+    return entities;
+}
+
+std::string WithDtd(const std::string& declarations, const std::string& body) {
+    return "<!DOCTYPE r [" + declarations + "]>" + body;
+}
+
+TEST(HostileInput, AmplificationAndDeepNestingAreRefused) {
+    const std::string large = Repeated("x", 100000);
+    std::string manyNames;
+    for (int i = 0; i < 5000; ++i) {
+        manyNames += "<a" + std::to_string(i) + "/>";
+    }
+    const std::string bombs[] = {
+        WithDtd(Tower("lol"), "<r>&e12;</r>"),
+        WithDtd(Tower(""), "<r>&e12;</r>"),
+        WithDtd(Tower("<a/>"), "<r>&e12;</r>"),
+        WithDtd(Tower("lol"), "<r a='&e12;'/>"),
+        WithDtd(Tower("lol") + "<!ATTLIST r a CDATA '&e12;'>", "<r/>"),
+        WithDtd("<!ENTITY e '" + large + "'>", "<r>" + Repeated("&e;", 5000) + "</r>"),
+        WithDtd("<!ATTLIST a d CDATA '" + large + "'>", "<r>" + Repeated("<a/>", 5000) + "</r>"),
+        "<r xmlns='urn:" + large + "'>" + manyNames + "</r>",
+        WithDtd("<!ENTITY a '<x>&b;</x>'><!ENTITY b '&a;'>", "<r>&a;</r>"),
+        WithDtd("<!ENTITY a '&b;'><!ENTITY b '&a;'>", "<r x='&a;'/>"),
+        Repeated("<a>", 257) + Repeated("</a>", 257),
+        WithDtd("<!ENTITY e '" + Repeated("<a>", 200) + Repeated("</a>", 200) + "'>",
+                Repeated("<a>", 200) + "&e;" + Repeated("</a>", 200)),
+    };
+    for (const std::string& xml : bombs) {
+        const Document document(AllowDtd);
+        EXPECT_EQ(document.Parse(xml), XML_E_LIMIT_EXCEEDED) << document.Error().reason << xml.substr(xml.size() - 60);
+    }
+    EXPECT_TRUE(FAILED(Document(AllowDtd).Parse(WithDtd(Tower("<!--lol-->", "% ") + "%e12;", "<r/>"))));
+    EXPECT_TRUE(FAILED(Document(AllowDtd).Parse(WithDtd("<!ELEMENT r " + Repeated("(", 100000) + ">", "<r/>"))));
+    EXPECT_EQ(Document().Parse(Repeated("<a>", 256) + Repeated("</a>", 256)), S_OK);
+}
+
+TEST(HostileInput, ASchemaCannotSmuggleInABombOrAFile) {
+    const TemporaryFolder folder;
+    const std::string secret = folder.Write("secret", "secret");
+    const std::string annotation = "<xs:annotation><xs:documentation>&e12;</xs:documentation></xs:annotation>";
+    for (const std::string& dtd : {Tower("lol"), "<!ENTITY e12 SYSTEM '" + secret + "'>"}) {
+        folder.Write("inner.xsd", WithDtd(dtd, SchemaText("", annotation)));
+        EXPECT_TRUE(FAILED(AddFile(
+            MakeCache(), "", folder.Write("outer.xsd", SchemaText("", "<xs:include schemaLocation='inner.xsd'/>")))));
+    }
+}
+
+TEST(HostileInput, SizeAloneIsNoError) {
+    const TemporaryFolder folder;
+    const std::size_t length = 12000000;  // beyond libxml2's own limit for a text
+    const std::string large = Repeated("x", length);
+    const Document document(AllowDtd);
+    ASSERT_EQ(document.Load(folder.Write("a.xml", "<r a='" + large + "'>" + large + "<![CDATA[" + large + "]]></r>")),
+              S_OK);
+    EXPECT_TRUE(Select(document, "/r[string-length(@a) = 12000000][string-length() = 24000000]"));
+    EXPECT_EQ(document.Parse(WithDtd("<!ENTITY e 'a phrase that is used often'>",
+                                     "<r>" + Repeated("<a>&e;</a>", 300000) + "</r>")),
+              S_OK);
+}
+
+TEST(HostileInput, NothingIsOpenedUnlessExternalsAreResolved) {
+    HttpServer server;
+    const TemporaryFolder folder;
+    for (const std::string& address : {server.Serve("/e", "secret"), folder.Write("e", "secret").string()}) {
+        const std::string xml = "<!DOCTYPE r SYSTEM '" + address + "' [<!ENTITY e SYSTEM '" + address +
+                                "'><!ENTITY % p SYSTEM '" + address + "'>%p;]><r" + Xsi +
+                                "xsi:noNamespaceSchemaLocation='" + address + "'>&e;</r>";
+        EXPECT_EQ(TextOf(Parsed(xml, AllowDtd)), "");
+        EXPECT_EQ(Document(AllowDtd | Validate).Parse(xml), XML_E_NOT_VALID);
+        EXPECT_EQ(Document(Resolve).Parse(xml), XML_E_DTD_PROHIBITED);
+    }
+    EXPECT_THAT(server.RequestedPaths(), testing::IsEmpty());
+}
+
+TEST(HostileInput, ADocumentCannotMakeTheEngineWaitOnAPipeOrDevice) {
+    const TemporaryFolder folder;
+    ASSERT_EQ(mkfifo((folder / "pipe").c_str(), S_IRWXU), 0);
+    for (const std::string& path : {(folder / "pipe").string(), std::string("/dev/zero")}) {
+        EXPECT_EQ(Document(AllowDtd | Resolve).Parse(WithDtd("<!ENTITY e SYSTEM '" + path + "'>", "<r>&e;</r>")),
+                  E_ACCESSDENIED);
+        EXPECT_EQ(Document(Validate | Resolve).Parse("<r" + Xsi + "xsi:noNamespaceSchemaLocation='" + path + "'/>"),
+                  E_ACCESSDENIED);
+    }
+}
+
+TEST(Network, DocumentsAndTheirPartsAreFetchedFromWhereTheyWereFound) {
+    HttpServer server;
+    server.Serve("/new/a%20b.xml",
+                 WithDtd("<!ENTITY e SYSTEM 'e'>", "<r" + Xsi + "xsi:noNamespaceSchemaLocation='r.xsd'>&e;</r>"));
+    server.Serve("/new/e", "42");
+    server.Serve("/new/r.xsd", SchemaText("", "<xs:element name='r' type='xs:int'/>"));
+    const Document document(AllowDtd | Resolve | Validate);
+    ASSERT_EQ(document.Load(server.Redirect("/old", "/new/a%20b.xml")), S_OK) << document.Error().reason;
+    EXPECT_EQ(TextOf(document), "42");
+
+    server.Serve("/new/e", "x");
+    EXPECT_EQ(document.Load(server.Url("/new/a b.xml")), XML_E_NOT_VALID);
+    EXPECT_THAT(document.Error().sourceText, testing::StartsWith("<!DOCTYPE r"));
+    EXPECT_EQ(document.Load(server.Serve("/large", "<r>" + Repeated("<a/>", 100000) + "</r>")), S_OK);
+}
+
+TEST(Network, AnAnswerThatIsNotTheDocumentFails) {
+    HttpServer server;
+    const Document document;
+    EXPECT_EQ(document.Load(server.Url("/absent")), INET_E_OBJECT_NOT_FOUND);
+    EXPECT_THAT(document.Error().reason, testing::HasSubstr("404"));
+    EXPECT_EQ(document.Load(server.Redirect("/loop", "/loop")), INET_E_RESOURCE_NOT_FOUND);
+    EXPECT_EQ(document.Load(server.Answer("/cut", "HTTP/1.0 200 OK\r\nContent-Length: 99\r\n\r\n<r/>")),
+              INET_E_RESOURCE_NOT_FOUND);
+}
+
+TEST(Network, NothingFromTheNetworkCanReachALocalFile) {
+    HttpServer server;
+    const TemporaryFolder folder;
+    const std::string file = "file://" + folder.Write("secret.xsd", SchemaText("", "<xs:element name='r'/>")).string();
+    const std::string entity = "<!ENTITY e SYSTEM '" + file + "'>";
+    const std::string redirect = server.Redirect("/redirect", file);
+    const std::string addresses[] = {
+        redirect,
+        server.Serve("/entity", WithDtd(entity, "<r>&e;</r>")),
+        server.Serve("/redirected-entity", WithDtd("<!ENTITY e SYSTEM '" + redirect + "'>", "<r>&e;</r>")),
+        server.Serve("/subset", "<!DOCTYPE r SYSTEM '" + file + "'><r/>"),
+        server.Serve("/hint", "<r" + Xsi + "xsi:noNamespaceSchemaLocation='" + file + "'/>"),
+        server.Serve("/inline", "<r>" + SchemaText("", "<xs:include schemaLocation='" + file + "'/>") + "</r>"),
+        folder.Write("local.xml", "<!DOCTYPE r SYSTEM '" + server.Serve("/dtd", "<!ENTITY % p \"" + entity + "\">%p;") +
+                                      "'><r>&e;</r>"),
+    };
+    for (const std::string& address : addresses) {
+        EXPECT_THAT(Document(AllowDtd | Resolve | Validate | InlineSchemas).Load(address),
+                    testing::AnyOf(E_ACCESSDENIED, INET_E_RESOURCE_NOT_FOUND))
+            << address;
+    }
+}
+
+}  // namespace
+}  // namespace Engine

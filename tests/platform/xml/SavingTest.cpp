@@ -1,0 +1,92 @@
+#include <sys/stat.h>
+
+#include <thread>
+
+#include "tests/platform/xml/Engine.h"
+#include "tests/support/FailEachCall.h"
+#include "tests/support/TemporaryFolder.h"
+
+namespace Engine {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+std::string Declared(const std::string& encoding, const std::string& rest) {
+    return "<?xml version=\"1.0\" encoding=\"" + encoding + "\"?>" + rest;
+}
+
+std::ptrdiff_t CountEntries(const TemporaryFolder& folder) {
+    return std::distance(fs::directory_iterator(folder.Path()), {});
+}
+
+TEST(Saving, EveryDeclaredEncodingReadsBackAsTheSameText) {
+    const TemporaryFolder folder;
+    const std::string content = "<r a=\"é€\">" + Repeated("日本語 \\~¥ é€😀 ", 9000) + "</r>";
+    for (const char* encoding : {"UTF-8", "utf-16", "UTF-16BE", "UTF-16LE", "UCS-2", "ISO-10646-UCS-2", "UTF-32",
+                                 "UTF-32LE", "ISO-10646-UCS-4", "US-ASCII", "ISO-8859-1", "windows-1252",
+                                 "windows-1258", "Shift_JIS", "ISO-2022-JP", "GB18030", "IBM037"}) {
+        SCOPED_TRACE(encoding);
+        ASSERT_EQ(Parsed(Declared(encoding, content)).Save(folder / "a.xml"), S_OK);
+        const Document loaded;
+        EXPECT_EQ(loaded.Load(folder / "a.xml"), S_OK) << loaded.Error().reason;
+        EXPECT_TRUE(XmlOf(loaded) == "<?xml version=\"1.0\"?>" + content) << XmlOf(loaded).substr(0, 200);
+    }
+    ASSERT_EQ(Parsed(Declared("ISO-8859-1", "<r>é€</r>")).Save(folder / "a.xml"), S_OK);
+    EXPECT_EQ(folder.Read("a.xml"), Declared("ISO-8859-1", "<r>\xE9&#8364;</r>"));
+}
+
+TEST(Saving, WhatCannotBeWrittenLeavesTheOldFileWhole) {
+    const TemporaryFolder folder;
+    const std::string path = folder.Write("a.xml", "old");
+    for (const std::string& xml : {Declared("ISO-8859-1", "<r><!--€--></r>"), Declared("US-ASCII", "<é/>"),
+                                   Declared("US-ASCII", "<r><![CDATA[é]]></r>"), Declared("nonsense", "<r/>")}) {
+        EXPECT_TRUE(FAILED(Parsed(xml).Save(path))) << xml;
+    }
+    const Document document = Parsed("<r/>");
+    for (const std::string& target :
+         {"http://127.0.0.1/a.xml"s, folder.Path().string(), path + "/b.xml", ""s, "/dev/full"s}) {
+        EXPECT_TRUE(FAILED(document.Save(target))) << target;
+    }
+    fs::permissions(path, fs::perms::owner_read);
+    EXPECT_EQ(document.Save(path), E_ACCESSDENIED);
+    EXPECT_EQ(folder.Read("a.xml"), "old");
+    EXPECT_EQ(CountEntries(folder), 1);
+}
+
+TEST(Saving, AFailureOfAnySystemCallLeavesTheOldFileAndNothingBesideIt) {
+    const std::string xml = "<r>" + Repeated("<a>some text</a>", 10000) + "</r>";
+    const Document document = Parsed(xml);
+    FailEachCall("", ERROR_DISK_FULL, [&](auto run) {
+        const TemporaryFolder folder;
+        const Variant path = Text(folder.Write("a.xml", "old").string());
+        HRESULT result = S_OK;
+        const bool failed = run([&] { result = document->save(path); });
+        EXPECT_EQ(FAILED(result), failed);
+        EXPECT_TRUE(folder.Read("a.xml") == (failed ? "old" : xml));
+        EXPECT_EQ(CountEntries(folder), 1);
+    });
+}
+
+TEST(Saving, GoesThroughALinkAndKeepsThePermissions) {
+    const TemporaryFolder folder;
+    const fs::perms permissions = fs::perms::owner_all | fs::perms::group_read;
+    fs::permissions(folder.Write("real/a.xml", "old"), permissions);
+    fs::create_symlink("real/a.xml", folder / "link");
+    fs::create_symlink("real/new.xml", folder / "dangling");
+    ASSERT_EQ(Parsed("<a/>").Save(folder / "link"), S_OK);
+    ASSERT_EQ(Parsed("<b/>").Save("file://" + (folder / "dangling").string()), S_OK);
+    EXPECT_EQ(folder.Read("real/a.xml") + folder.Read("real/new.xml"), "<a/><b/>");
+    EXPECT_EQ(fs::status(folder / "real/a.xml").permissions(), permissions);
+    EXPECT_TRUE(fs::is_symlink(folder / "link"));
+}
+
+TEST(Saving, APipeIsWrittenInPlace) {
+    const TemporaryFolder folder;
+    ASSERT_EQ(mkfifo((folder / "pipe").c_str(), S_IRWXU), 0);
+    const std::jthread reader([&] { EXPECT_EQ(folder.Read("pipe"), "<r/>"); });
+    EXPECT_EQ(Parsed("<r/>").Save(folder / "pipe"), S_OK);
+}
+
+}  // namespace
+}  // namespace Engine
