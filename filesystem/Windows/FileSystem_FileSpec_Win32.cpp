@@ -30,7 +30,7 @@ bool MeansAbsent(DWORD error) {
 }
 
 DateTime ToDateTime(const FILETIME& time) {
-    return FileTimeToDateTime(JoinHalves(time.dwHighDateTime, time.dwLowDateTime));
+    return FileTimeToDateTime(Platform::FileTimeValue(time));
 }
 
 std::wstring Below(std::wstring folder, const FilePath& name) {
@@ -146,7 +146,7 @@ void FileSpec_Win32::SetTime(TimeKind kind, const DateTime& time) const {
     if (units == 0) {
         ThrowLastError(ERROR_INVALID_PARAMETER);
     }
-    const FILETIME fileTime{LowHalf(units), HighHalf(units)};
+    const FILETIME fileTime = Platform::MakeFileTime(units);
     const auto timeFor = [&](TimeKind place) { return place == kind ? &fileTime : nullptr; };
     Check(SetFileTime(file.Get(), timeFor(TimeKind::Creation), timeFor(TimeKind::Access),
                       timeFor(TimeKind::Modification)));
