@@ -26,7 +26,7 @@ lint:
 	scripts/install-packages build test lint
 	@clang-format --dry-run --Werror $(SOURCES)
 	cmake --preset release
-	run-clang-tidy -quiet -j $(JOBS) -p build/release '^$(CURDIR)/(base|dom|examples|filesystem|platform)/'
+	run-clang-tidy -quiet -extra-arg=-Wno-unknown-warning-option -j $(JOBS) -p build/release '^$(CURDIR)/(base|dom|examples|filesystem|platform)/'
 
 clean:
 	rm -rf build

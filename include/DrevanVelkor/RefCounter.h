@@ -36,7 +36,8 @@ public:
     /// Gives up the share. Returns true when it was the last one, and the count has been freed.
     bool Release() noexcept {
         RefCount* const count = std::exchange(m_count, nullptr);
-        if (count == nullptr || !Decrement(count)) {
+        // Nobody can be copying the only share, so that one needs no atomic decrement.
+        if (count == nullptr || (count->value.load(std::memory_order_acquire) != 1 && !Decrement(count))) {
             return false;
         }
         delete count;

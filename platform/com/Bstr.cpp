@@ -1,8 +1,11 @@
 #include "platform/com/Bstr.h"
 
+#include <sys/mman.h>
+
 #include <cstddef>
 #include <cwchar>
 #include <limits>
+#include <memory>
 #include <new>
 
 #include "DrevanVelkor/ComError.h"
@@ -13,12 +16,21 @@ static_assert(sizeof(wchar_t) == sizeof(UINT));
 
 namespace {
 
+/// A whole document passes through one BSTR, and touching its memory page by page costs more than filling it.
+void AskForHugePages(void* block, std::size_t size) {
+    constexpr std::size_t HugePage = std::size_t{2} << 20;
+    if (size >= 2 * HugePage && std::align(HugePage, HugePage, block, size) != nullptr) {
+        madvise(block, size - size % HugePage, MADV_HUGEPAGE);
+    }
+}
+
 BSTR Allocate(const wchar_t* text, std::size_t length) {
     auto* const block = length <= std::numeric_limits<UINT>::max() ? new (std::nothrow) wchar_t[length + 2] : nullptr;
     if (block == nullptr) {
         SetLastError(ERROR_NOT_ENOUGH_MEMORY);
         return nullptr;
     }
+    AskForHugePages(block, length * sizeof(wchar_t));
     block[0] = static_cast<wchar_t>(length);
     if (text != nullptr) {
         std::wmemcpy(block + 1, text, length);

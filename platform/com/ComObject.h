@@ -1,9 +1,9 @@
 // What the layer's own COM classes have in common.
 #pragma once
 
-#include <atomic>
 #include <new>
 
+#include "platform/com/ReferenceCount.h"
 #include "platform/com/Unknown.h"
 #include "platform/win32/InjectedFailure.h"
 
@@ -41,10 +41,10 @@ public:
         return HandOutInterface(this, FindInterface<Interface, Bases..., IUnknown>(this, wanted), object);
     }
 
-    ULONG AddRef() override { return ++m_references; }
+    ULONG AddRef() override { return m_references.Increment(); }
 
     ULONG Release() override {
-        const ULONG left = --m_references;
+        const ULONG left = m_references.Decrement();
         if (left == 0) {
             delete this;
         }
@@ -55,7 +55,7 @@ protected:
     virtual ~ComObject() = default;
 
 private:
-    std::atomic<ULONG> m_references{1};
+    ReferenceCount m_references{1};
 };
 
 }  // namespace Platform

@@ -28,7 +28,7 @@ void SetAttribute(xmlNode* element, std::string_view name, std::string_view valu
         SetAttributeValue(existing, value);
         return;
     }
-    NodePtr attribute = MakeAttribute(DocumentOf(element), Name::ForAttribute(name, {}), value);
+    NodePtr attribute = MakeAttribute(DocumentOf(element), DocumentOf(element).attributeNames.Get(name, {}), value);
     if (IsNamespaceDeclaration(attribute.get())) {
         RequireDeclarable(element, AsView(attribute->nsDef->prefix), value);
     }

@@ -10,7 +10,7 @@ NodePtr CloneAlone(xmlNode* original, Document& document) {
     NodePtr copy = original->type == XML_ATTRIBUTE_NODE ? MakeAttribute(document, NameOf(original), {})
                                                         : MakeNode(document, original->type, NameOf(original));
     if (HasContent(original)) {
-        SetContent(copy.get(), MakeContent(AsView(original->content)));
+        SetContent(copy.get(), AsView(original->content));
     }
     Details(copy.get()).hasEndTag = Details(original).hasEndTag;
     Details(copy.get()).spellsOutSpace = Details(original).spellsOutSpace;

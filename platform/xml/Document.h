@@ -3,6 +3,7 @@
 #include "platform/xml/IdIndex.h"
 #include "platform/xml/Location.h"
 #include "platform/xml/Node.h"
+#include "platform/xml/RecentNames.h"
 #include "platform/xml/Selector.h"
 #include "platform/xml/Strings.h"
 #include "platform/xml/TreeLock.h"
@@ -24,6 +25,8 @@ struct Document : xmlDoc {
     Location location;  ///< where it was loaded from, if anywhere
     IdIndex idIndex{*this};
     Selector selector;
+    RecentNames elementNames{&Name::ForElement};
+    RecentNames attributeNames{&Name::ForAttribute};
     const std::shared_ptr<TreeLock> lock = std::make_shared<TreeLock>();
 };
 

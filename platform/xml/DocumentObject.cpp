@@ -66,8 +66,9 @@ HRESULT DocumentObject::createNode(VARIANT type, BSTR name, BSTR namespaceUri, I
         Require(kind == NODE_ELEMENT || kind == NODE_ATTRIBUTE, "only elements and attributes are made this way");
         const std::string qualified = ToXmlText(AsView(name));
         const std::string uri = ToXmlText(AsView(namespaceUri));
-        HandOut(kind == NODE_ELEMENT ? MakeNode(GetDocument(), XML_ELEMENT_NODE, Name::ForElement(qualified, uri))
-                                     : MakeAttribute(GetDocument(), Name::ForAttribute(qualified, uri), {}),
+        HandOut(kind == NODE_ELEMENT
+                    ? MakeNode(GetDocument(), XML_ELEMENT_NODE, GetDocument().elementNames.Get(qualified, uri))
+                    : MakeAttribute(GetDocument(), GetDocument().attributeNames.Get(qualified, uri), {}),
                 node);
     });
 }
@@ -100,8 +101,10 @@ HRESULT DocumentObject::createProcessingInstruction(BSTR target, BSTR data,
 }
 
 HRESULT DocumentObject::createAttribute(BSTR name, IXMLDOMAttribute** attribute) {
-    return Locked(
-        [&] { HandOut(MakeAttribute(GetDocument(), Name::ForAttribute(ToXmlText(AsView(name)), {}), {}), attribute); });
+    return Locked([&] {
+        HandOut(MakeAttribute(GetDocument(), GetDocument().attributeNames.Get(ToXmlText(AsView(name)), {}), {}),
+                attribute);
+    });
 }
 
 HRESULT DocumentObject::createEntityReference(BSTR name, IXMLDOMEntityReference** reference) {

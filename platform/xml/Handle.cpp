@@ -10,7 +10,7 @@ HRESULT Handle::QueryInterface(const IID& wanted, void** object) {
 }
 
 ULONG Handle::Release() {
-    if (const ULONG left = --m_references; left != 0) {
+    if (const ULONG left = m_references.Decrement(); left != 0) {
         return left;
     }
     auto taken = m_lock->Take();
@@ -18,7 +18,7 @@ ULONG Handle::Release() {
     if (DropHold()) {
         LetGo(keeper);
         // This handle may be the last owner of the lock.
-        taken.unlock();
+        taken = {};
         delete this;
     }
     return 0;
@@ -67,11 +67,11 @@ void Handle::Moved(xmlNode* node, xmlNode* formerKeeper) noexcept {
 
 Handle* Handle::Acquire(xmlNode* node) {
     if (Handle* const handle = Of(node)) {
-        handle->m_holds += handle->m_references++ == 0 ? 1 : 0;
+        handle->m_holds += handle->m_references.Increment() == 1 ? 1 : 0;
         return handle;
     }
     Hold(node);
-    Of(node)->m_references.store(1, std::memory_order_relaxed);
+    Of(node)->m_references.Increment();
     return Of(node);
 }
 

@@ -5,11 +5,11 @@
 // its handle, nothing can reach that tree any more, and it is freed.
 #pragma once
 
-#include <atomic>
 #include <memory>
 #include <type_traits>
 
 #include "platform/com/ComPtr.h"
+#include "platform/com/ReferenceCount.h"
 #include "platform/xml/ChildCursor.h"
 #include "platform/xml/Document.h"
 #include "platform/xml/Failure.h"
@@ -27,7 +27,7 @@ public:
     Handle& operator=(const Handle&) = delete;
 
     HRESULT QueryInterface(const IID& wanted, void** object) final;
-    ULONG AddRef() final { return ++m_references; }
+    ULONG AddRef() final { return m_references.Increment(); }
     ULONG Release() final;
 
     /// Null while the node has none.
@@ -89,7 +89,7 @@ private:
 
     xmlNode* const m_node;
     const std::shared_ptr<TreeLock> m_lock;
-    std::atomic<ULONG> m_references{0};
+    ReferenceCount m_references{0};
 
     /// One for each handle that has this one as its keeper, one for each Hold, and one for each time that the
     /// references have risen from 0. That last is dropped by whoever brings them back to 0, so a handle outlives a

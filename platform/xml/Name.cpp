@@ -76,7 +76,7 @@ void Name::Label(xmlNode& node) const {
 }
 
 void Name::Leave() noexcept {
-    if (--m_shared->users == 0) {
+    if (m_shared->users.Decrement() == 0) {
         delete m_shared;
     }
 }

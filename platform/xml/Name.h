@@ -1,11 +1,12 @@
 #pragma once
 
-#include <atomic>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include <libxml/tree.h>
+
+#include "platform/com/ReferenceCount.h"
 
 namespace Platform::Xml {
 
@@ -29,7 +30,7 @@ public:
 
     Name(const Name& other) noexcept : m_shared(other.m_shared) {
         if (m_shared != nullptr) {
-            ++m_shared->users;
+            m_shared->users.Increment();
         }
     }
 
@@ -62,7 +63,7 @@ private:
         std::string storage;
         std::string_view qualified, local, prefix, uri;
         xmlNs binding{};
-        std::atomic<std::size_t> users{1};
+        ReferenceCount users{1};
     };
 
     void Leave() noexcept;

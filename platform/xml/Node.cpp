@@ -9,6 +9,19 @@
 namespace Platform::Xml {
 namespace {
 
+// A short text is kept in the two fields that only an element needs, as libxml2 does for its own compact trees.
+constexpr std::size_t InsideLength = offsetof(xmlNode, psvi) - offsetof(xmlNode, properties);
+
+xmlChar* Inside(xmlNode* text) {
+    return reinterpret_cast<xmlChar*>(text) + offsetof(xmlNode, properties);
+}
+
+void FreeContent(xmlNode* node) {
+    if (node->content != Inside(node)) {
+        delete[] node->content;
+    }
+}
+
 void FreeMembers(xmlNode* node) {
     for (xmlNode* member = FirstAttribute(node); member != nullptr;) {
         TreeDeleter()(std::exchange(member, NextAttribute(member)));
@@ -21,7 +34,7 @@ void FreeChildless(xmlNode* node) {
         return;
     }
     if (HasContent(node)) {
-        SetContent(node, nullptr);
+        FreeContent(node);
     } else if (IsNamespaceDeclaration(node)) {
         delete node->nsDef;
     }
@@ -58,7 +71,7 @@ NodePtr MakeNode(Document& document, xmlElementType type, Name name) {
 
 NodePtr MakeDataNode(Document& document, xmlElementType type, std::string_view data, Name name) {
     NodePtr node = MakeNode(document, type, std::move(name));
-    SetContent(node.get(), MakeContent(data));
+    SetContent(node.get(), data);
     return node;
 }
 
@@ -74,14 +87,12 @@ bool HasContent(const xmlNode* node) {
     }
 }
 
-Content MakeContent(std::string_view data) {
-    Content content(new xmlChar[data.size() + 1]);
-    *std::copy(data.begin(), data.end(), reinterpret_cast<char*>(content.get())) = '\0';
-    return content;
-}
-
-void SetContent(xmlNode* node, Content content) noexcept {
-    delete[] std::exchange(node->content, content.release());
+void SetContent(xmlNode* node, std::string_view data) {
+    const bool fitsInside = node->type == XML_TEXT_NODE && data.size() < InsideLength;
+    xmlChar* const content = fitsInside ? Inside(node) : new xmlChar[data.size() + 1];
+    FreeContent(node);
+    *std::copy(data.begin(), data.end(), reinterpret_cast<char*>(content)) = '\0';
+    node->content = content;
 }
 
 HiddenSpace& SpaceAtEnd(xmlNode* parent) {

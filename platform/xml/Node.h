@@ -59,9 +59,8 @@ NodePtr MakeDataNode(Document& document, xmlElementType type, std::string_view d
 /// Whether `content` is the node's own text.
 bool HasContent(const xmlNode* node);
 
-using Content = std::unique_ptr<xmlChar[]>;
-Content MakeContent(std::string_view data);
-void SetContent(xmlNode* node, Content content) noexcept;
+/// `data` is not part of the present content. A failure leaves that as it was.
+void SetContent(xmlNode* node, std::string_view data);
 
 HiddenSpace& SpaceAtEnd(xmlNode* parent);
 

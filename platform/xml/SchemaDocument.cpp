@@ -26,8 +26,10 @@ NodePtr ReadSchemaTree(Source& source) {
     try {
         return ReadDocument(source, options);
     } catch (const Failure& failure) {
-        throw Failure{failure.code, "In the schema \"" + source.GetLocation().Text() + "\", line " +
-                                        std::to_string(failure.line) + ": " + failure.reason};
+        // The document that is being validated is not the one that is ill-formed.
+        throw Failure{failure.code == XML_E_NOT_WELL_FORMED ? XML_E_NOT_VALID : failure.code,
+                      "In the schema \"" + source.GetLocation().Text() + "\", line " + std::to_string(failure.line) +
+                          ": " + failure.reason};
     }
 }
 

@@ -123,7 +123,7 @@ void SetData(xmlNode* node, std::string_view data) {
         RequireEditableChildren(node->parent);
     }
     RequireWritableData(node->type, data);
-    SetContent(node, MakeContent(data));
+    SetContent(node, data);
     if (node->parent != nullptr) {
         NoteChangeBelow(node->parent);
     }

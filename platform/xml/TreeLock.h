@@ -4,6 +4,8 @@
 #include <memory>
 #include <mutex>
 
+#include "platform/com/ReferenceCount.h"
+
 namespace Platform::Xml {
 
 /// The lock of one document and of all its nodes, attached or not.
@@ -17,6 +19,9 @@ public:
 
     /// The lock may be taken again by the thread that holds it.
     [[nodiscard]] std::unique_lock<std::recursive_mutex> Take() {
+        if (IsSingleThreaded()) {
+            return {};
+        }
         for (;;) {
             TreeLock& leader = Leader();
             std::unique_lock taken(leader.m_mutex);
