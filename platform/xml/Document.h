@@ -22,7 +22,8 @@ struct Document : xmlDoc {
 
     HiddenSpace spaceAtEnd;
     bool preservesSpace = false;
-    Location location;  ///< where it was loaded from, if anywhere
+    bool mayBeDeep = false;  ///< deeper than reading allows, because nodes have been inserted
+    Location location;       ///< where it was loaded from, if anywhere
     IdIndex idIndex{*this};
     Selector selector;
     RecentNames elementNames{&Name::ForElement};

@@ -27,6 +27,7 @@ HRESULT DocumentObject::cloneNode(VARIANT_BOOL deep, IXMLDOMNode** clone) {
         NodePtr made = MakeDocument();
         Document& copy = DocumentOf(made.get());
         copy.preservesSpace = GetDocument().preservesSpace;
+        copy.mayBeDeep = GetDocument().mayBeDeep;
         copy.location = GetDocument().location;
         copy.selector.SetNamespacesAsIn(GetDocument().selector);
         if (deep != VARIANT_FALSE) {

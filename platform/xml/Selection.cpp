@@ -59,8 +59,25 @@ xmlNode* DeclarationFor(const xmlNs& record) {
     return FindDeclaration(reinterpret_cast<xmlNode*>(record.next), AsView(record.prefix));
 }
 
+/// libxml2's short cut stops at a fixed depth, and says nothing.
+bool IsTooDeepForShortCut(xmlNode* from, std::wstring_view expression) {
+    constexpr int ShortCutDepth = 10000;
+    const bool staysBelow =
+        !expression.starts_with(L'/') && expression.find_first_of(L"| \t\r\n") == std::wstring_view::npos;
+    int depth = 0;
+    int greatest = 0;
+    Walk(
+        staysBelow ? from : TopOf(from), [&](xmlNode*) { return (greatest = std::max(greatest, ++depth)) > 0; },
+        [&](xmlNode*) { --depth; });
+    return greatest >= ShortCutDepth;
+}
+
 std::vector<xmlNode*> Evaluate(xmlNode* from, std::wstring_view expression, Selector::Wanted wanted) {
     Document& document = DocumentOf(from);
+    if (document.mayBeDeep && Selector::DescendsByShortCut(expression, wanted) &&
+        IsTooDeepForShortCut(from, expression)) {
+        return Evaluate(from, L"(" + std::wstring(expression) + L")", wanted);
+    }
     if (Selector::MayUseIds(expression)) {
         document.idIndex.Refresh();
     }

@@ -72,6 +72,12 @@ bool Selector::MayUseIds(std::wstring_view expression) {
     return false;
 }
 
+bool Selector::DescendsByShortCut(std::wstring_view expression, Wanted wanted) {
+    return expression.find(L"//") != std::wstring_view::npos &&
+           expression.find_first_of(L"([@)") == std::wstring_view::npos &&
+           (wanted == Wanted::All || !ForFirstMatch(ToXmlText(expression)).ends_with(']'));
+}
+
 void Selector::Use(Namespaces namespaces) {
     m_namespaces = std::move(namespaces);
     m_forAll.clear();

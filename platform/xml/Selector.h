@@ -30,6 +30,10 @@ public:
     /// Whether the expression may call id().
     static bool MayUseIds(std::wstring_view expression);
 
+    /// Whether libxml2 would search the descendants by its short cut for paths that are made of names alone.
+    /// Parentheses around the expression prevent that.
+    static bool DescendsByShortCut(std::wstring_view expression, Wanted wanted);
+
 private:
     using Compiled = Owned<xmlXPathCompExpr, xmlXPathFreeCompExpr>;
     using Cache = std::map<std::wstring, Compiled, std::less<>>;

@@ -51,6 +51,7 @@ void MoveOne(xmlNode* parent, xmlNode* child, xmlNode* before) {
         TakeOut(child);
     }
     MoveToDocument(child, DocumentOf(parent));
+    DocumentOf(parent).mayBeDeep = true;
     PutIn(parent, child, before);
     Handle::Moved(child, formerKeeper);
 }

@@ -115,8 +115,8 @@ public:
     SetAside& operator=(const SetAside&) = delete;
 
     ~SetAside() {
-        for (auto place = m_places.rbegin(); place != m_places.rend(); ++place) {
-            Link(place->parent, place->element, place->next);
+        for (; !m_places.empty(); m_places.pop_back()) {
+            Link(m_places.back().parent, m_places.back().element, m_places.back().next);
         }
     }
 

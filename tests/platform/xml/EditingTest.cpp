@@ -168,7 +168,7 @@ TEST(Editing, LoopsOverALargeListStayLinearWhileItIsEdited) {
     EXPECT_FALSE(Select(root, "a"));
 }
 
-TEST(Editing, ATreeOfAnyDepthCanBeClonedWrittenAndFreed) {
+TEST(Editing, ATreeOfAnyDepthCanBeClonedWrittenSearchedAndFreed) {
     constexpr std::size_t Depth = 200000;
     const Document document;
     Node deepest = document;
@@ -181,6 +181,8 @@ TEST(Editing, ATreeOfAnyDepthCanBeClonedWrittenAndFreed) {
     const Node copy = Get(document, &IXMLDOMNode::cloneNode, VARIANT_TRUE);
     EXPECT_TRUE(XmlOf(copy) == Repeated("<a>", Depth) + "x" + Repeated("</a>", Depth));
     EXPECT_EQ(TextOf(copy), "x");
+    ASSERT_EQ(Insert(deepest, document.MakeElement("b")), S_OK);
+    EXPECT_EQ(SelectAll(document, "//b") + XmlOf(Select(document, "a//b")), "<b/><b/>");
     EXPECT_EQ(Insert(Document(), Select(copy, "a")), S_OK);
 }
 
