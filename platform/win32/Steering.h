@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -49,6 +50,10 @@ Change AttachDebugger(DebuggerSink sink);
 /// Opens a window of the given class, whose handler receives each message with its two parameters.
 using WindowHandler = std::function<std::intptr_t(UINT message, std::uintptr_t wParam, std::intptr_t lParam)>;
 Change OpenWindow(std::string className, WindowHandler handler);
+
+/// Gives a key under HKEY_CLASSES_ROOT a default value of exactly these units, so a terminator has to be among them.
+/// Without a value the key is removed.
+Change SetRegistryKey(std::wstring key, std::optional<std::u16string> value);
 
 /// Hides a COM class, given by its ProgID, as if it were not registered.
 Change UnregisterClass(const std::wstring& progId);
