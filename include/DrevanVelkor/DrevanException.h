@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <string>
+#include <utility>
 
 #include "DrevanVelkor/Utf8String.h"
 #include "DrevanVelkor/Visibility.h"
@@ -61,6 +62,9 @@ public:
 
     /// Throws a copy, which is a plain DrevanException unless the subclass says otherwise.
     [[noreturn]] virtual void Throw() const { throw DrevanException(*this); }
+
+protected:
+    DrevanException(int code, Utf8String message) noexcept : m_code(code), m_message(std::move(message)) {}
 
 private:
     int m_code;

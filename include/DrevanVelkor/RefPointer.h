@@ -38,7 +38,12 @@ public:
 
     /// As above, taking over the share of `other`, which keeps it when the object is not a T.
     template <typename U>
-    RefPointer(RefPointer<U>&& other) noexcept : m_object(Convert(other.Get())) {
+    RefPointer(RefPointer<U>&& other) noexcept : RefPointer(Convert(other.Get()), std::move(other)) {}
+
+    /// Takes over the share of `other` for a caller that has done the conversion itself: `object` is the object of
+    /// `other`, or null when that is not a T.
+    template <typename U>
+    RefPointer(Element* object, RefPointer<U>&& other) noexcept : m_object(object) {
         if (m_object != nullptr) {
             RefCounter::Swap(other);
             other.m_object = nullptr;

@@ -1,0 +1,105 @@
+// The patterns by which the backend calls MSXML and hands its answers on.
+#pragma once
+
+#include <string>
+#include <tuple>
+#include <type_traits>
+
+#include "DrevanVelkor/RefPointer.h"
+#include "dom/msxml/Failures.h"
+#include "platform/com/ComPtr.h"
+#include "platform/xml/Msxml.h"
+
+namespace DOM {
+
+namespace Detail {
+
+/// Something that passes for `argument` as a `Parameter` until the call is over: a string goes as a BSTR, bare or in a
+/// VARIANT, and all else as it is.
+template <typename Parameter, typename Argument>
+decltype(auto) Lend(const Argument& argument) {
+    struct LentText : Bstr {
+        using Bstr::Bstr;
+        operator BSTR() const noexcept { return Get(); }
+    };
+    if constexpr (!std::is_same_v<Argument, std::wstring>) {
+        return argument;
+    } else if constexpr (std::is_same_v<Parameter, VARIANT>) {
+        return Variant::Text(Bstr(argument));
+    } else {
+        return LentText(argument);
+    }
+}
+
+/// What receives an out-parameter that points to a `Raw`, and frees it if need be.
+template <typename Raw>
+auto MakeReceiver() noexcept {
+    if constexpr (std::is_same_v<Raw, BSTR>) {
+        return Bstr();
+    } else if constexpr (std::is_same_v<Raw, VARIANT>) {
+        return Variant();
+    } else if constexpr (std::is_pointer_v<Raw>) {
+        return ComPtr<std::remove_pointer_t<Raw>>();
+    } else {
+        return Raw{};
+    }
+}
+
+}  // namespace Detail
+
+/// Calls a method. Throws INVALID_ACCESS_ERR when there is no object or the call fails.
+template <typename Interface, typename Owner, typename... Parameters, typename... Arguments>
+void Call(const ComPtr<Interface>& object, HRESULT (Owner::*method)(Parameters...), const Arguments&... arguments) {
+    Owner& target = Required(object);
+    Check((target.*method)(Detail::Lend<Parameters>(arguments)...));
+}
+
+/// As Call, for a method with one more parameter for its answer, which is returned as a Bstr, Variant, ComPtr or
+/// number.
+template <typename Interface, typename Owner, typename... Parameters, typename... Arguments>
+auto Ask(const ComPtr<Interface>& object, HRESULT (Owner::*method)(Parameters...), const Arguments&... arguments) {
+    using Raw = std::remove_pointer_t<std::tuple_element_t<sizeof...(Arguments), std::tuple<Parameters...>>>;
+    auto answer = Detail::MakeReceiver<Raw>();
+    if constexpr (std::is_scalar_v<decltype(answer)>) {
+        Call(object, method, arguments..., &answer);
+    } else {
+        Call(object, method, arguments..., answer.Receive());
+    }
+    return answer;
+}
+
+/// Places the text of a Bstr or Variant in the host's holder, as a new string.
+template <typename Text>
+const std::wstring& Deliver(const Text& text, RefPointer<std::wstring>& holder) {
+    return *holder.Reset(new std::wstring(text.View()));
+}
+
+inline Variant MakeStringVariant(const std::wstring& text) {
+    return Variant::Text(Bstr(text));
+}
+
+/// The object's IDispatch in a VARIANT; an empty VARIANT when the object does not give it.
+template <typename Interface>
+Variant MakeDispatchVariant(const ComPtr<Interface>& object) {
+    ComPtr<IDispatch> dispatch;
+    return SUCCEEDED(object.Query(dispatch)) ? Variant::Dispatch(dispatch.Get()) : Variant();
+}
+
+/// Sets an on-or-off property. One that the installed version lacks is refused, and that is no error.
+inline void SetSwitch(IXMLDOMDocument2& document, const wchar_t* name, bool isOn) {
+    document.setProperty(Bstr(name).Get(), Variant::Short(isOn ? VARIANT_TRUE : VARIANT_FALSE));
+}
+
+/// Whether MSXML accepts the text as the document's new content.
+inline bool LoadText(IXMLDOMDocument2& document, const Bstr& text) {
+    VARIANT_BOOL isLoaded = VARIANT_FALSE;
+    return SUCCEEDED(document.loadXML(text.Get(), &isLoaded)) && isLoaded == VARIANT_TRUE;
+}
+
+/// The same for what lies at a path or URL.
+inline bool LoadResource(IXMLDOMDocument2& document, const std::wstring& pathOrUrl) {
+    VARIANT_BOOL isLoaded = VARIANT_FALSE;
+    return SUCCEEDED(document.load(MakeStringVariant(pathOrUrl), &isLoaded)) && isLoaded == VARIANT_TRUE;
+}
+
+}  // namespace DOM

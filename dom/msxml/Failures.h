@@ -1,0 +1,30 @@
+// The ways in which an operation of the model fails with an IDOMException.
+#pragma once
+
+#include "DrevanVelkor/IDOMException.h"
+#include "platform/win32/Errors.h"
+
+namespace DOM {
+
+[[noreturn]] void ThrowDomError(int code);
+[[noreturn]] void ThrowNotSupported();
+[[noreturn]] void ThrowInvalidAccess();
+[[noreturn]] void ThrowMsxmlMissing();
+
+/// The object of a RefPointer or ComPtr; throws INVALID_ACCESS_ERR when there is none.
+template <typename Holder>
+auto& Required(const Holder& holder) {
+    if (!holder) {
+        ThrowInvalidAccess();
+    }
+    return *holder.Get();
+}
+
+/// Throws when a call on MSXML has failed. The host is not told the HRESULT.
+inline void Check(HRESULT result, int code = IDOMException::INVALID_ACCESS_ERR) {
+    if (FAILED(result)) {
+        ThrowDomError(code);
+    }
+}
+
+}  // namespace DOM

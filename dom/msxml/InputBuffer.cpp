@@ -1,0 +1,151 @@
+#include "dom/msxml/InputBuffer.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <string_view>
+
+#include "DrevanVelkor/ComError.h"
+#include "DrevanVelkor/SystemException.h"
+#include "base/Encodings.h"
+#include "platform/win32/CodePages.h"
+
+namespace DOM {
+
+namespace {
+
+using namespace std::string_view_literals;
+using Bytes = std::span<unsigned char>;
+using enum InputBuffer::Encoding;
+
+/// What must be done to the bytes to make them little-endian.
+enum Reordering { AsTheyAre = 0, SwapPairs = 1, ReverseQuads = 2, SwapThenReverse = SwapPairs | ReverseQuads };
+
+struct Signature {
+    std::string_view bytes;
+    bool isMark;
+    InputBuffer::Encoding encoding;
+    Reordering reordering;
+};
+
+/// The first that matches decides.
+constexpr Signature Signatures[] = {
+    {"\xEF\xBB\xBF"sv, true, Utf8, AsTheyAre},       {"\xFF\xFE\0\0"sv, true, Ucs4, AsTheyAre},
+    {"\xFF\xFE"sv, true, Utf16, AsTheyAre},          {"\xFE\xFF\0\0"sv, true, Ucs4, SwapPairs},
+    {"\xFE\xFF"sv, true, Utf16, SwapPairs},          {"\0\0\xFE\xFF"sv, true, Ucs4, ReverseQuads},
+    {"\0\0\xFF\xFE"sv, true, Ucs4, SwapThenReverse}, {"\0\0\0<"sv, false, Ucs4, ReverseQuads},
+    {"<\0\0\0"sv, false, Ucs4, AsTheyAre},           {"\0\0<\0"sv, false, Ucs4, SwapThenReverse},
+    {"\0<\0\0"sv, false, Ucs4, SwapPairs},           {"\0<\0?"sv, false, Utf16, SwapPairs},
+    {"<\0?\0"sv, false, Utf16, AsTheyAre},
+};
+
+template <typename Range>
+std::string_view AsText(const Range& bytes) {
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+void ReverseEachGroup(Bytes bytes, std::size_t width) {
+    for (; bytes.size() >= width; bytes = bytes.subspan(width)) {
+        std::ranges::reverse(bytes.first(width));
+    }
+}
+
+/// The host's buffer need not be aligned.
+template <typename Unit>
+Unit UnitAt(Bytes bytes, std::size_t index) {
+    Unit unit;
+    std::memcpy(&unit, bytes.data() + index * sizeof unit, sizeof unit);
+    return unit;
+}
+
+bool IsCharacter(char32_t value) {
+    return value < 0xD800 || (value > 0xDFFF && value <= 0x10FFFF);
+}
+
+Bstr DecodeUtf8(std::string_view text) {
+    text = text.substr(0, text.find('\0'));
+    if (text.size() > std::numeric_limits<int>::max()) {
+        throw SystemException::Win32(ERROR_NOT_ENOUGH_MEMORY);
+    }
+    const auto convert = [&](wchar_t* target, int capacity) {
+        const auto size = static_cast<int>(text.size());
+        const int length =
+            size == 0 ? 0 : MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), size, target, capacity);
+        if (length == 0 && size != 0) {
+            throw SystemException::Win32(GetLastError());
+        }
+        return length;
+    };
+    const int length = convert(nullptr, 0);
+    Bstr decoded;
+    if ((*decoded.Receive() = SysAllocStringLen(nullptr, length)) == nullptr) {
+        throw SystemException::Win32(GetLastError());
+    }
+    convert(decoded.Get(), length);
+    return decoded;
+}
+
+/// Half a surrogate pair is left for MSXML to refuse.
+Bstr DecodeUtf16(Bytes bytes) {
+    const auto length = static_cast<UINT>(bytes.size() / sizeof(char16_t));
+    Bstr decoded;
+    if ((*decoded.Receive() = SysAllocStringLen(nullptr, length)) == nullptr) {
+        throw _com_error(E_OUTOFMEMORY);
+    }
+    for (UINT i = 0; i < length; ++i) {
+        decoded.Get()[i] = UnitAt<char16_t>(bytes, i);
+    }
+    return decoded;
+}
+
+Utf8String Ucs4ToUtf8(Bytes bytes) {
+    Utf32String text;
+    const std::size_t length = bytes.size() / sizeof(char32_t);
+    text.reserve(length);
+    for (std::size_t i = 0; i < length && UnitAt<char32_t>(bytes, i) != U'\0'; ++i) {
+        text += UnitAt<char32_t>(bytes, i);
+    }
+    if (!std::ranges::all_of(text, IsCharacter)) {
+        throw SystemException::Win32(ERROR_NO_UNICODE_TRANSLATION);
+    }
+    return Utf32ToUtf8(text);
+}
+
+}  // namespace
+
+InputBuffer::InputBuffer(Bytes bytes) noexcept : m_bytes(bytes) {
+    const Signature* const signature = std::ranges::find_if(
+        Signatures, [&](const Signature& known) { return AsText(bytes).starts_with(known.bytes); });
+    if (signature == std::end(Signatures)) {
+        return;
+    }
+    m_bytes = bytes.subspan(signature->isMark ? signature->bytes.size() : 0);
+    m_encoding = signature->encoding;
+    m_isEncodingAssumed = false;
+    if ((signature->reordering & SwapPairs) != 0) {
+        ReverseEachGroup(m_bytes, sizeof(char16_t));
+    }
+    if ((signature->reordering & ReverseQuads) != 0) {
+        ReverseEachGroup(m_bytes, sizeof(char32_t));
+    }
+}
+
+Bstr InputBuffer::Decode() const {
+    switch (m_encoding) {
+    case Utf16: return DecodeUtf16(m_bytes);
+    case Ucs4: return DecodeUtf8(AsText(Ucs4ToUtf8(m_bytes)));
+    default: return DecodeUtf8(AsText(m_bytes));
+    }
+}
+
+std::optional<InputBuffer> InputBuffer::FromDeclaration() const noexcept {
+    constexpr std::string_view Opening = "<?xm";
+    const std::size_t start = m_isEncodingAssumed ? AsText(m_bytes).find(Opening) : 0;
+    // An opening with nothing behind it does not count.
+    if (start == 0 || start == std::string_view::npos || start + Opening.size() == m_bytes.size()) {
+        return std::nullopt;
+    }
+    return InputBuffer(m_bytes.subspan(start));
+}
+
+}  // namespace DOM

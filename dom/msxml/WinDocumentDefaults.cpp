@@ -1,0 +1,81 @@
+// The search through a schema for the default value of an element. What MSXML fails to deliver is passed over.
+#include <unordered_map>
+#include <vector>
+
+#include "dom/msxml/WinDocument.h"
+
+namespace DOM {
+
+namespace {
+
+/// The element declarations of a schema, depth first. It keeps a stack of its own, since types can be chained to any
+/// length, and enters each type once, since they can be recursive or shared.
+class DeclarationWalk {
+public:
+    explicit DeclarationWalk(const ComPtr<ISchemaItemCollection>& items) { Push(items); }
+
+    /// Empty at the end. A model group among the particles is skipped, with all that is in it.
+    ComPtr<ISchemaElement> Next() {
+        ComPtr<ISchemaElement> element;
+        while (!element && !m_pending.empty()) {
+            m_pending.back().Query(element);
+            m_pending.pop_back();
+        }
+        return element;
+    }
+
+    /// Makes the children of the element come next, if it has element-only content.
+    void Enter(ISchemaElement& element) {
+        ComPtr<ISchemaType> anyType;
+        ComPtr<ISchemaComplexType> type;
+        if (FAILED(element.get_type(anyType.Receive())) || FAILED(anyType.Query(type)) ||
+            !m_entered.emplace(type.Get(), type).second) {
+            return;
+        }
+        SCHEMACONTENTTYPE content = SCHEMACONTENTTYPE_EMPTY;
+        ComPtr<ISchemaModelGroup> model;
+        ComPtr<ISchemaItemCollection> particles;
+        type->get_contentType(&content);
+        type->get_contentModel(model.Receive());
+        if (model && content == SCHEMACONTENTTYPE_ELEMENTONLY && SUCCEEDED(model->get_particles(particles.Receive()))) {
+            Push(particles);
+        }
+    }
+
+private:
+    void Push(const ComPtr<ISchemaItemCollection>& items) {
+        LONG count = 0;
+        items->get_length(&count);
+        for (LONG i = count - 1; i >= 0; --i) {
+            items->get_item(i, m_pending.emplace_back().Receive());
+        }
+    }
+
+    std::vector<ComPtr<ISchemaItem>> m_pending;
+
+    /// The types are held, because only then does a type keep its address.
+    std::unordered_map<ISchemaComplexType*, ComPtr<ISchemaComplexType>> m_entered;
+};
+
+bool HasName(ISchemaElement& element, const Bstr& wanted) {
+    Bstr name;
+    return SUCCEEDED(element.get_name(name.Receive())) &&
+           VarBstrCmp(name.Get(), wanted.Get(), LOCALE_USER_DEFAULT, 0) == VARCMP_EQ;
+}
+
+}  // namespace
+
+bool WinDocument::findDefaultValue(const std::wstring& name, const ComPtr<ISchemaItemCollection>& items, Bstr& value) {
+    const Bstr wanted(name);
+    DeclarationWalk walk(items);
+    while (const ComPtr<ISchemaElement> element = walk.Next()) {
+        if (!HasName(*element.Get(), wanted)) {
+            walk.Enter(*element.Get());
+        } else if (SUCCEEDED(element->get_defaultValue(value.Receive())) && !value.View().empty()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace DOM

@@ -1,0 +1,170 @@
+// How a document gets its content: from a path or URL, or from a buffer.
+#include "DrevanVelkor/SystemException.h"
+#include "dom/msxml/Calls.h"
+#include "dom/msxml/Diagnostics.h"
+#include "dom/msxml/InputBuffer.h"
+#include "dom/msxml/WinDocument.h"
+
+namespace DOM {
+
+namespace {
+
+ComPtr<IXMLDOMParseError> ParseErrorOf(IXMLDOMDocument2& document) {
+    ComPtr<IXMLDOMParseError> error;
+    document.get_parseError(error.Receive());
+    return error;
+}
+
+HRESULT ErrorCodeOf(IXMLDOMDocument2& document) {
+    LONG code = S_OK;
+    if (const ComPtr<IXMLDOMParseError> error = ParseErrorOf(document)) {
+        error->get_errorCode(&code);
+    }
+    return code;
+}
+
+/// Whether a text that `document` has just refused is not even well-formed.
+bool IsIllFormed(IXMLDOMDocument2& document, const Bstr& text) {
+    const HRESULT code = ErrorCodeOf(document);
+    if (code != XML_E_DTD_PROHIBITED) {
+        return code == XML_E_NOT_WELL_FORMED;
+    }
+    // Reading stopped at the DOCTYPE. A trial that opens nothing, and whose tree is dropped, judges the rest.
+    const ComPtr<IXMLDOMDocument2> trial = WinDocument::createMsxmlDocument();
+    if (!trial) {
+        return false;
+    }
+    trial->put_validateOnParse(VARIANT_FALSE);
+    SetSwitch(*trial.Get(), L"ProhibitDTD", false);
+    return !LoadText(*trial.Get(), text) && ErrorCodeOf(*trial.Get()) == XML_E_NOT_WELL_FORMED;
+}
+
+/// Junk before the declaration is skipped, but only once the buffer has proved ill-formed as it stands: a sound
+/// document can have "<?xm" in a comment, a CDATA section or a processing instruction.
+bool LoadBuffer(IXMLDOMDocument2& document, const InputBuffer& buffer) {
+    try {
+        const Bstr text = buffer.Decode();
+        if (LoadText(document, text)) {
+            return true;
+        }
+        if (!buffer.FromDeclaration() || !IsIllFormed(document, text)) {
+            return false;
+        }
+    } catch (const SystemException::Win32& failure) {
+        if (failure.GetSystemCode() != ERROR_NO_UNICODE_TRANSLATION || !buffer.FromDeclaration()) {
+            throw;
+        }
+    }
+    return LoadText(document, buffer.FromDeclaration()->Decode());
+}
+
+/// The attribute as "SelectionNamespaces" wants it; empty unless it declares a prefix. That list has no escapes, so a
+/// namespace that holds both kinds of quote is left out.
+std::wstring PrefixDeclaration(IXMLDOMNode& attribute) {
+    Bstr name;
+    Variant value;
+    if (FAILED(attribute.get_nodeName(name.Receive())) || !name.View().starts_with(L"xmlns:") ||
+        FAILED(attribute.get_nodeValue(value.Receive()))) {
+        return {};
+    }
+    for (const wchar_t quote : {L'\'', L'"'}) {
+        if (value.View().find(quote) == std::wstring_view::npos) {
+            return std::wstring(name.View()) + L'=' + quote + std::wstring(value.View()) + quote;
+        }
+    }
+    return {};
+}
+
+std::wstring RootPrefixDeclarations(IXMLDOMDocument2& document) {
+    ComPtr<IXMLDOMNode> root;
+    ComPtr<IXMLDOMNamedNodeMap> attributes;
+    LONG count = 0;
+    if (FAILED(document.selectSingleNode(Bstr(L"//*").Get(), root.Receive())) || !root ||
+        FAILED(root->get_attributes(attributes.Receive())) || FAILED(attributes->get_length(&count))) {
+        return {};
+    }
+    std::wstring declarations;
+    for (LONG i = 0; i < count; ++i) {
+        ComPtr<IXMLDOMNode> attribute;
+        if (FAILED(attributes->get_item(i, attribute.Receive())) || !attribute) {
+            continue;
+        }
+        if (const std::wstring declaration = PrefixDeclaration(*attribute.Get()); !declaration.empty()) {
+            declarations.append(declarations.empty() ? L"" : L" ").append(declaration);
+        }
+    }
+    return declarations;
+}
+
+}  // namespace
+
+bool WinDocument::load(const std::wstring& pathOrUrl, bool async) {
+    const ComPtr<IXMLDOMDocument2> document = createMsxmlDocument();
+    if (!document) {
+        return false;
+    }
+    if (!validateOnParse) {
+        document->put_async(static_cast<VARIANT_BOOL>(async));
+    }
+    ApplyReadSettings(*document.Get());
+    if (!FinishReading(document, LoadResource(*document.Get(), pathOrUrl))) {
+        return false;
+    }
+    setupXPathNamespaces();
+    return true;
+}
+
+bool WinDocument::parse(unsigned char* bytes, unsigned length) {
+    const ComPtr<IXMLDOMDocument2> document = createMsxmlDocument();
+    if (!document) {
+        return false;
+    }
+    document->put_preserveWhiteSpace(VARIANT_TRUE);
+    ApplyReadSettings(*document.Get());
+    const bool isRead = FinishReading(document, LoadBuffer(*document.Get(), InputBuffer({bytes, length})));
+    // After a failure this applies to the earlier content.
+    setupXPathNamespaces();
+    return isRead;
+}
+
+void WinDocument::ApplyReadSettings(IXMLDOMDocument2& document) const {
+    document.put_validateOnParse(validateOnParse ? VARIANT_TRUE : VARIANT_FALSE);
+    if (validateOnParse) {
+        document.put_async(VARIANT_FALSE);
+        document.put_resolveExternals(VARIANT_TRUE);
+        for (const wchar_t* name :
+             {L"UseInlineSchema", L"ResolveExternals", L"MultipleErrorMessages", L"PopulateElementDefaultValues"}) {
+            SetSwitch(document, name, true);
+        }
+        if (mpXS) {
+            document.putref_schemas(MakeDispatchVariant(mpXS));
+        }
+    }
+    SetSwitch(document, L"ProhibitDTD", prohibitDTD);
+}
+
+bool WinDocument::FinishReading(ComPtr<IXMLDOMDocument2> document, bool isRead) {
+    if (isRead) {
+        adoptMsxmlDocument(std::move(document));
+    } else {
+        reportParseError(ParseErrorOf(*document.Get()).Get());
+    }
+    return isRead;
+}
+
+void WinDocument::reportParseError(IXMLDOMParseError* error) const {
+    if (errorCallback != nullptr && error != nullptr && DumpParseError(*error)) {
+        const ParseErrorRecord record = MakeParseErrorRecord(*error);
+        errorCallback(errorCallbackUser, &record);
+    }
+}
+
+void WinDocument::setupXPathNamespaces() {
+    IXMLDOMDocument2& document = Required(msxmlDocument);
+    document.setProperty(Bstr(L"SelectionLanguage").Get(), Variant::Text(Bstr(L"XPath")));
+    if (const std::wstring declarations = RootPrefixDeclarations(document); !declarations.empty()) {
+        document.setProperty(Bstr(L"SelectionNamespaces").Get(), MakeStringVariant(declarations));
+    }
+}
+
+}  // namespace DOM

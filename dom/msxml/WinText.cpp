@@ -1,0 +1,15 @@
+#include "dom/msxml/WinText.h"
+
+#include "dom/msxml/Calls.h"
+#include "dom/msxml/WrapWin.h"
+
+namespace DOM {
+
+WinText::WinText(ComPtr<IXMLDOMText> text, ComPtr<IXMLDOMNode> node)
+    : WinCharacterData(text.As<IXMLDOMCharacterData>(), std::move(node)), m_text(std::move(text)) {}
+
+RefPointer<WinText> WinText::splitText(int offset) {
+    return wrapWinText(Ask(m_text, &IXMLDOMText::splitText, offset));
+}
+
+}  // namespace DOM

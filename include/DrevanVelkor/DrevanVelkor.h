@@ -1,0 +1,36 @@
+// All that a host needs. It starts from XML_CreateImplementation, and ImpNode.h tells the rules that every class keeps.
+//
+// A host links to the four XML_ functions and to type information, and to nothing else. One that loads the library with
+// dlopen has no type information to convert a holder down the class tree: it asks getNodeType and casts statically.
+#pragma once
+
+#include "DrevanVelkor/ComError.h"
+#include "DrevanVelkor/DrevanException.h"
+#include "DrevanVelkor/EventException.h"
+#include "DrevanVelkor/EventImpl.h"
+#include "DrevanVelkor/EventListener.h"
+#include "DrevanVelkor/EventTargetImpl.h"
+#include "DrevanVelkor/Exports.h"
+#include "DrevanVelkor/FileException.h"
+#include "DrevanVelkor/IDOMException.h"
+#include "DrevanVelkor/ImpAttr.h"
+#include "DrevanVelkor/ImpCDATASection.h"
+#include "DrevanVelkor/ImpCharacterData.h"
+#include "DrevanVelkor/ImpComment.h"
+#include "DrevanVelkor/ImpDOMImplementation.h"
+#include "DrevanVelkor/ImpDocument.h"
+#include "DrevanVelkor/ImpDocumentFragment.h"
+#include "DrevanVelkor/ImpDocumentType.h"
+#include "DrevanVelkor/ImpElement.h"
+#include "DrevanVelkor/ImpEntity.h"
+#include "DrevanVelkor/ImpEntityReference.h"
+#include "DrevanVelkor/ImpNamedNodeMap.h"
+#include "DrevanVelkor/ImpNode.h"
+#include "DrevanVelkor/ImpNodeList.h"
+#include "DrevanVelkor/ImpNotation.h"
+#include "DrevanVelkor/ImpProcessingInstruction.h"
+#include "DrevanVelkor/ImpText.h"
+#include "DrevanVelkor/ImpXPathResult.h"
+#include "DrevanVelkor/ParseErrorRecord.h"
+#include "DrevanVelkor/RefPointer.h"
+#include "DrevanVelkor/SystemException.h"

@@ -1,0 +1,86 @@
+#include "tests/dom/Host.h"
+
+using namespace DOM;
+
+namespace {
+
+using ElementTest = Host;
+
+TEST_F(ElementTest, EditsAttributesByName) {
+    const auto root = Given("<r a='1' b='2'/>");
+    root->setAttribute(L"c", L"<3>");
+    root->removeAttribute(L"a");
+
+    EXPECT_EQ(Get(root, &ImpElement::getTagName), L"r");
+    EXPECT_EQ(Get(root, &ImpElement::getAttribute, L"c"), L"<3>");
+    EXPECT_EQ(Get(root, &ImpElement::getAttribute, L"a"), L"");
+    EXPECT_TRUE(root->hasAttribute(L"b") && root->hasNamedAttribute(L"b") && root->hasAttributes());
+    EXPECT_FALSE(root->hasAttribute(L"a") || root->hasNamedAttribute(L"a"));
+    EXPECT_FALSE(document->createElement(L"bare")->hasAttributes());
+    EXPECT_EQ(FailureOf([&] { root->setAttribute(L"not a name", L""); }), InvalidAccess);
+}
+
+TEST_F(ElementTest, EditsAttributeNodes) {
+    const auto root = Given("<r a='old'/>");
+    const auto attribute = document->createAttribute(L"a");
+    attribute->setValue(L"new");
+
+    EXPECT_EQ(Get(root->setAttributeNode(attribute), &ImpAttr::getValue), L"old");
+    EXPECT_FALSE(root->setAttributeNode(document->createAttribute(L"b")));
+    EXPECT_EQ(Get(root->removeAttributeNode(root->getAttributeNode(L"b")), &ImpAttr::getName), L"b");
+    EXPECT_FALSE(root->getAttributeNode(L"b"));
+    EXPECT_TRUE(attribute->getSpecified());
+    EXPECT_EQ(Xml(root), L"<r a=\"new\"/>");
+
+    ExpectEachFails(InvalidAccess,
+                    {[&] { root->setAttributeNode(nullptr); }, [&] { root->removeAttributeNode(nullptr); },
+                     [&] { root->getAttributes()->setNamedItem(nullptr); },
+                     [&] { root->getAttributes()->setNamedItem(document->createElement(L"e")); }});
+}
+
+TEST_F(ElementTest, EditsThroughItsAttributeMap) {
+    const auto root = Given("<r xmlns:p='urn:p' p:a='1' a='2'/>");
+    const auto map = root->getAttributes();
+    EXPECT_EQ(map->getLength(), 3);
+    EXPECT_EQ(Get(map->getNamedItem(L"a"), &ImpAttr::getValue), L"2");
+    EXPECT_EQ(Get(map->getNamedItemNS(L"urn:p", L"a"), &ImpAttr::getValue), L"1");
+    EXPECT_TRUE(root->hasAttributeNS(L"urn:p", L"a"));
+
+    EXPECT_EQ(Name(map->removeNamedItemNS(L"urn:p", L"a")), L"p:a");
+    EXPECT_EQ(Name(map->removeNamedItem(L"a")), L"a");
+    EXPECT_EQ(Name(map->setNamedItem(document->createAttribute(L"b"))), L"b");
+    EXPECT_FALSE(root->hasAttributeNS(L"urn:p", L"a"));
+    EXPECT_FALSE(map->getNamedItem(L"a"));
+    EXPECT_FALSE(map->item(2));
+    EXPECT_EQ(Xml(root), L"<r xmlns:p=\"urn:p\" b=\"\"/>");
+}
+
+TEST_F(ElementTest, ReadsAnAttributeAsAnInteger) {
+    const auto root = Given("<r number=' -42 ' word='x' empty=''/>");
+    int value = 1;
+    EXPECT_TRUE(root->getAttributeAsInt(L"number", value));
+    EXPECT_EQ(value, -42);
+
+    EXPECT_EQ(FailureOf([&] { root->getAttributeAsInt(L"missing", value); }), NullPointer);
+    EXPECT_EQ(value, -42);
+
+    EXPECT_FALSE(root->getAttributeAsInt(L"word", value));
+    EXPECT_EQ(value, 0);
+    EXPECT_FALSE(root->getAttributeAsInt(L"empty", value));
+}
+
+TEST_F(ElementTest, AttributeTestsOnANodeWithoutAMapThrowTheComError) {
+    const auto text = document->createTextNode(L"t");
+    int value = 0;
+    EXPECT_FALSE(text->getAttributes());
+    ExpectEachFails(NullPointer, {[&] { text->hasAttributes(); }, [&] { text->hasNamedAttribute(L"a"); },
+                                  [&] { text->getAttributeAsInt(L"a", value); }});
+}
+
+TEST_F(ElementTest, FindsDescendantsByName) {
+    const auto root = Given("<a><b><a/></b><a/></a>");
+    EXPECT_EQ(root->getElementsByTagName(L"a")->getLength(), 2);
+    EXPECT_EQ(document->getElementsByTagName(L"a")->getLength(), 3);
+}
+
+}  // namespace

@@ -1,0 +1,136 @@
+#include <stdexcept>
+
+#include "tests/dom/Host.h"
+
+using namespace DOM;
+using namespace std::string_literals;
+
+namespace {
+
+using ParseTest = Host;
+
+TEST_F(ParseTest, ReadsEveryEncodingAndLeavesTheBufferLittleEndian) {
+    const std::u32string start = U"<?xml version='1.0' encoding='ISO-8859-1'?><r>é";
+    for (const std::string order : {"21", "12", "4321", "1234", "3412", "2143"}) {
+        for (const std::u32string mark : {U"", U"\xFEFF"}) {
+            SCOPED_TRACE(order + (mark.empty() ? "" : " with a mark"));
+            const bool isUtf16 = order.size() == 2;
+            const std::u32string text = start + (isUtf16 ? U"\xD83D\xDE00" : U"😀") + U"</r>";
+            std::string bytes = Encode(mark + text, order) + "!";
+            ASSERT_TRUE(ParseInPlace(*document, bytes));
+            EXPECT_EQ(Xml(Root()), L"<r>é\xD83D\xDE00</r>");
+            EXPECT_EQ(bytes, Encode(mark, order) + Encode(text, isUtf16 ? "21" : "4321") + "!");
+        }
+    }
+    EXPECT_EQ(Xml(Given("\xEF\xBB\xBF<r>é</r>")), L"<r>é</r>");
+}
+
+TEST_F(ParseTest, NeverCutsAWellFormedBuffer) {
+    EXPECT_EQ(Name(Given("<r><![CDATA[<?xml version='1.0'?><inner/>]]></r>")), L"r");
+    EXPECT_EQ(Name(Given("<r/><!-- <?xml version='1.0'?> -->")), L"r");
+    EXPECT_EQ(Name(Given("<r/>\0<?xml version='1.0'?><stale/>"s)), L"r");
+    Given("<!--licence--><?xml-stylesheet href='s'?><r/>");
+    EXPECT_EQ(document->getFirstChild()->getNodeType(), COMMENT_NODE);
+    EXPECT_THAT(errors, testing::IsEmpty());
+}
+
+TEST_F(ParseTest, CuttingIsNoWayRoundAProhibitedOrUnmetDtd) {
+    const std::string text = "<!DOCTYPE r [<!ELEMENT r EMPTY>]><?xml-stylesheet href='s'?><r>content</r>";
+    EXPECT_FALSE(Parse(text));
+    document->setProhibitDTD(false);
+    document->setValidateOnParse(true);
+    EXPECT_FALSE(Parse(text));
+    EXPECT_EQ(errors.size(), 2U);
+}
+
+TEST_F(ParseTest, SkipsJunkBeforeTheDeclaration) {
+    for (const std::string& junk :
+         {"\n"s, "HTTP/1.1 200 OK\r\n\r\n"s, "\x89\xFF\xC0"s, "\0\1\0"s, "a\0b"s, "<first/>"s, "<!DOCTYPE html><p>"s}) {
+        document->removeChild(Root());
+        EXPECT_EQ(Name(Given(junk + "<?xml version='1.0'?><r/>")), L"r") << junk;
+    }
+    EXPECT_THAT(errors, testing::IsEmpty());
+
+    EXPECT_FALSE(Parse("junk\n\n\n<?xml version='1.0'?>\n<r></s>"));
+    EXPECT_THAT(errors, testing::ElementsAre(testing::Field(&ParseErrorRecord::line, 2)));
+    EXPECT_FALSE(Parse("\xEF\xBB\xBFjunk<?xml version='1.0'?><r/>"));
+}
+
+TEST_F(ParseTest, BytesThatAreNoCharactersThrowAndKeepTheContent) {
+    Given("<kept/>");
+    for (const std::string& bytes :
+         {"<r>\xE9</r>"s, "\xEF\xBB\xBF<r>\xC0\xAF</r>"s, "junk<?xml version='1.0'?><r>\xED\xA0\x80</r>"s,
+          Encode(U"<r>\xD800</r>", "4321"), Encode(U"<r>\x110000</r>", "1234"), Encode(U"<r>\x80000000</r>", "4321")}) {
+        EXPECT_THAT([&] { Parse(bytes); }, testing::Throws<SystemException::Win32>(
+                                               testing::Property(&SystemException::Win32::GetSystemCode, 1113U)));
+    }
+    EXPECT_EQ(Name(Root()), L"kept");
+    EXPECT_THAT(errors, testing::IsEmpty());
+}
+
+TEST_F(ParseTest, WhatFollowsANulIsNotJudged) {
+    EXPECT_TRUE(Parse("<r/>\0\xFF"s));
+    EXPECT_TRUE(Parse(Encode(U"<r/>\0\xD800"s, "4321")));
+    EXPECT_TRUE(Parse(Encode(U"\xFEFF<r/>\0\xD800"s, "21")));
+}
+
+TEST_F(ParseTest, ARefusedTextIsReportedAndKeepsTheContent) {
+    Given("<p:kept xmlns:p='urn:p'/>");
+    EXPECT_FALSE(Parse("<r>\n<a></b>\n</r>"));
+    ASSERT_EQ(errors.size(), 1U);
+    EXPECT_EQ(errors[0].kind, 2);
+    EXPECT_EQ(errors[0].line, 2);
+    EXPECT_EQ(errors[0].column, 0);
+    EXPECT_EQ(errors[0].sourceText, L"<a></b>");
+    EXPECT_NE(errors[0].reason, L"");
+
+    EXPECT_FALSE(document->parse(nullptr, 0));
+    EXPECT_FALSE(Parse("\xFF\xFE"));
+    EXPECT_FALSE(document->load((folder / "missing.xml").wstring(), false));
+    EXPECT_EQ(errors.size(), 4U);
+    EXPECT_TRUE(document->selectSingleNode(L"/p:kept"));
+
+    document->setErrorCallback(nullptr, nullptr);
+    EXPECT_FALSE(Parse("<r>"));
+    EXPECT_EQ(errors.size(), 4U);
+}
+
+TEST_F(ParseTest, AnExceptionFromTheCallbackReachesTheHost) {
+    document->setErrorCallback([](void*, const ParseErrorRecord*) { throw std::range_error("mine"); }, nullptr);
+    EXPECT_THROW(Parse("<r>"), std::range_error);
+}
+
+TEST_F(ParseTest, LoadHonoursTheDeclaredEncodingAndHidesWhiteSpaceWhereParseKeepsIt) {
+    const std::string text = "<?xml version='1.0' encoding='ISO-8859-1'?><p:r xmlns:p='urn:p'> <a>\xC3\xA9</a> </p:r>";
+    EXPECT_EQ(Given(text)->getChildNodes()->getLength(), 3);
+
+    ASSERT_TRUE(document->load(File("r.xml", text), true));
+    EXPECT_EQ(Root()->getChildNodes()->getLength(), 1);
+    EXPECT_EQ(Get(document->selectSingleNode(L"/p:r/a"), &ImpNode::getText), L"\xC3\xA9");
+}
+
+TEST_F(ParseTest, OnlyAValidatingReadOpensExternals) {
+    File("r.dtd", "<!ELEMENT r EMPTY><!ATTLIST r a CDATA 'filled'>");
+    const std::wstring path = File("r.xml", "<!DOCTYPE r SYSTEM 'r.dtd'><r/>");
+    EXPECT_FALSE(document->load(path, false));
+
+    document->setProhibitDTD(false);
+    ASSERT_TRUE(document->load(path, false));
+    EXPECT_FALSE(Root()->hasAttributes());
+
+    document->setValidateOnParse(true);
+    ASSERT_TRUE(document->load(path, false));
+    EXPECT_TRUE(Root()->hasAttributes());
+}
+
+TEST_F(ParseTest, XPathKnowsThePrefixesOfTheRootWhateverQuotesTheyHold) {
+    Given(R"(<r xmlns:a="urn:a" xmlns:sly="urn:x' xmlns:a='urn:z" xmlns:double='urn:"' xmlns:both="urn:'&quot;"
+                xmlns:z="urn:z"><a:e/><sly:e/><double:e/><both:e/><z:e/><deep:e xmlns:deep="urn:deep"/></r>)");
+    for (const std::wstring name : {L"a:e", L"sly:e", L"double:e", L"z:e"}) {
+        EXPECT_EQ(Name(document->selectSingleNode(L"//" + name)), name);
+    }
+    EXPECT_FALSE(document->selectNodes(L"//both:e"));
+    EXPECT_FALSE(document->selectNodes(L"//deep:e"));
+}
+
+}  // namespace

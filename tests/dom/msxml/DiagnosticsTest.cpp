@@ -1,0 +1,95 @@
+#include <cwchar>
+
+#include "base/Encodings.h"
+#include "dom/msxml/Diagnostics.h"
+#include "platform/win32/Steering.h"
+#include "tests/dom/Host.h"
+
+using testing::HasSubstr;
+using testing::StartsWith;
+
+namespace {
+
+class DiagnosticsTest : public Host {
+protected:
+    static std::string StandardErrorOf(const Action& action) {
+        testing::internal::CaptureStderr();
+        try {
+            action();
+        } catch (const long) {
+            std::fputs("(thrown)", stderr);
+        }
+        return testing::internal::GetCapturedStderr();
+    }
+
+    std::string written;
+    Steering::Change debugger = Steering::AttachDebugger([this](const std::string& text) { written += text; });
+};
+
+TEST_F(DiagnosticsTest, AParseErrorGoesToTheDebuggerAndTheTrace) {
+    ASSERT_FALSE(Parse("<r>\n<é></b>"));
+    const std::string reason = Utf16ToAnsi(errors.at(0).reason);
+    EXPECT_THAT(written, StartsWith("\nXXXXXXXXXX\nError (Code=0xc00ce501) at Line : 2\n<é></b>\nBecause " + reason +
+                                    "\nXXXXXXXXXX\nXMLParser:"));
+    EXPECT_THAT(written.substr(written.rfind("XMLParser")), HasSubstr(reason));
+
+    document->load(File("named.xml", "<r>"), false);
+    EXPECT_THAT(written, HasSubstr("named.xml\nError (Code="));
+}
+
+TEST_F(DiagnosticsTest, ATracedReasonIsNoFormat) {
+    DOM::TraceParserError("100%s%n");
+    EXPECT_THAT(written, HasSubstr("100%s%n"));
+}
+
+TEST_F(DiagnosticsTest, NothingIsWrittenWithoutAnErrorCodeOrACallback) {
+    {
+        const auto failure = Steering::FailCall("loadXML", 1, E_FAIL);
+        EXPECT_FALSE(Parse("<r/>"));
+        EXPECT_THAT(errors, testing::IsEmpty());
+    }
+    document->setErrorCallback(nullptr, nullptr);
+    EXPECT_FALSE(Parse("<r>"));
+    EXPECT_EQ(written, "");
+}
+
+TEST_F(DiagnosticsTest, AnHresultIsPrintedWithItsTextAndLeavesTheStreamNarrow) {
+    EXPECT_EQ(StandardErrorOf([] { DOM::PrintHresultMessage(XML_E_NOT_WELL_FORMED); }),
+              "Error C00CE501: The document is not well-formed.\r\n\n");
+    EXPECT_EQ(StandardErrorOf([] { DOM::PrintHresultMessage(E_POINTER); }), "Error 80004003: A pointer is null.\r\n\n");
+    EXPECT_EQ(StandardErrorOf([] { DOM::PrintHresultMessage(0x1234567); }), "Unknown Error 01234567\n");
+    EXPECT_LE(std::fwide(stderr, 0), 0);
+}
+
+TEST_F(DiagnosticsTest, FailedSchemaCallsAreNamedAndTheSeriousOnesThrown) {
+    const std::wstring path = File("t.xsd", Schema(""));
+    const struct {
+        std::string call, quoted;
+        bool isThrown;
+    } cases[] = {
+        {"setProperty", "pDoc->setProperty( CComBSTR(L\"ProhibitDTD\"), CComVariant(false))", false},
+        {"load", "pDoc->load(CComVariant(newValue.c_str()), &isSuccessful)", true},
+        {"add", "mpXS->add(CComBSTR(nSpace.c_str()), CComVariant(pDoc.GetInterfacePtr()))", true},
+        {"getSchema", "mpXS->getSchema(CComBSTR(nSpace.c_str()), &pSchema)", true},
+        {"get_elements", "pSchema->get_elements(&pItemColl)", true},
+    };
+    for (const auto& [call, quoted, isThrown] : cases) {
+        const auto failure = Steering::FailCall(call, 1, E_FAIL);
+        const std::string printed = StandardErrorOf([&] {
+            document->setExternalSchemaLocation(L"urn:t", path);
+            document->haveDefaultValue(L"urn:t", L"e");
+        });
+        EXPECT_EQ(printed, "Error executing \"" + quoted + "\"\nError 80004005: The operation failed.\r\n\n" +
+                               (isThrown ? "(thrown)" : ""));
+    }
+}
+
+TEST_F(DiagnosticsTest, AskingForADefaultBeforeAnySchemaIsTraced) {
+    const std::wstring missing = (folder / "missing").wstring();
+    EXPECT_THAT(StandardErrorOf([&] { Get(document, &DOM::ImpDocument::getDefaultValue, missing, L"e"); }),
+                testing::EndsWith("(thrown)"));
+    EXPECT_THAT(written, testing::ContainsRegex("setExternalSchemaLocation should be called before getDefaultValue\\..*"
+                                                "XMLParser: ?load schema returned an error"));
+}
+
+}  // namespace
