@@ -4,7 +4,7 @@ PRESET ?= release
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find * -path build -prune -o \( -name '*.h' -o -name '*.cpp' \) -print)
 
-.PHONY: test build sanitize format lint clean
+.PHONY: test build demo check-install sanitize format lint clean
 
 test: build
 	ctest --preset $(PRESET) -j $(JOBS)
@@ -13,6 +13,15 @@ build:
 	scripts/install-packages build test
 	cmake --preset $(PRESET)
 	cmake --build --preset $(PRESET) -j $(JOBS)
+
+demo:
+	scripts/install-packages build
+	cmake --preset demo
+	cmake --build --preset demo -j $(JOBS)
+	cd build/demo/examples && ./bookshelf
+
+check-install: build
+	scripts/check-install build/$(PRESET)
 
 sanitize:
 	$(MAKE) test PRESET=asan
