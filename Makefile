@@ -4,7 +4,7 @@ PRESET ?= release
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find * -path build -prune -o \( -name '*.h' -o -name '*.cpp' \) -print)
 
-.PHONY: test build demo check-install sanitize format lint clean
+.PHONY: test build demo check-install benchmarks bench sanitize format lint clean
 
 test: build
 	ctest --preset $(PRESET) -j $(JOBS)
@@ -22,6 +22,14 @@ demo:
 
 check-install: build
 	scripts/check-install build/$(PRESET)
+
+benchmarks:
+	scripts/install-packages build bench
+	cmake --preset bench
+	cmake --build --preset bench -j $(JOBS)
+
+bench: benchmarks
+	build/bench/benchmarks/drevan_benchmarks --benchmark_repetitions=5 --benchmark_min_time=0.2
 
 sanitize:
 	$(MAKE) test PRESET=asan
