@@ -1,6 +1,7 @@
 #include "platform/xml/SchemaCompiler.h"
 
 #include <libxml/parserInternals.h>
+#include <libxml/xmlschemastypes.h>
 
 #include "platform/xml/BorrowedHook.h"
 #include "platform/xml/Failure.h"
@@ -41,6 +42,8 @@ CompiledSchema CompileSchema(const std::string& address, const SchemaTexts& text
             reason = ReasonOf(error);
         }
     });
+    // libxml2 would do this by itself, but not safely if two threads come first at once.
+    [[maybe_unused]] static const bool hasBuiltInTypes = (xmlSchemaInitTypes(), true);
     const Override<const SchemaTexts*> current(textsBeingCompiled, &texts);
     const BorrowedHook<EntityLoader> loader;
 

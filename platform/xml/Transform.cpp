@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <limits>
 
+#include <libxslt/extensions.h>
 #include <libxslt/security.h>
 #include <libxslt/transform.h>
 #include <libxslt/xslt.h>
@@ -108,6 +109,8 @@ std::string Serialize(xmlDoc* result, xsltStylesheet* stylesheet) {
 
 std::string Transform(const std::string& source, const std::string& stylesheet) {
     const Isolation isolation;
+    // libxslt would do this by itself, but not safely if two threads come first at once.
+    [[maybe_unused]] static const bool isInitialized = (xsltInitGlobals(), xsltInit(), true);
     const BorrowedHook<XsltMessages> silence;
     const Stylesheet compiled = Compile(stylesheet);
     const PlainDocument result = Apply(compiled.get(), ParsePlain(source).get());
