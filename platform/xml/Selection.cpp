@@ -20,7 +20,9 @@ public:
             m_standIn.children = m_top->children;
             m_standIn.last = m_top->last;
             SetParents(StandIn());
-        } else if (m_top->type != XML_ATTRIBUTE_NODE) {
+        } else if (m_top->type == XML_ATTRIBUTE_NODE) {
+            m_top->parent = StandIn();  // the preceding axis takes for granted that an attribute has one
+        } else {
             m_standIn.children = m_standIn.last = m_top;
         }
     }
@@ -31,6 +33,8 @@ public:
     ~Root() {
         if (IsFragment()) {
             SetParents(m_top);
+        } else if (m_top->type == XML_ATTRIBUTE_NODE) {
+            m_top->parent = nullptr;
         }
     }
 

@@ -51,6 +51,7 @@ TEST(Selection, ADetachedTreeIsAWorldOfItsOwn) {
     EXPECT_EQ(SelectAll(Select(a, "b"), "//b | ../@x"), "x=\"1\"|<b/>");
     EXPECT_EQ(SelectAll(a, ".. | following::* | preceding::*"), "");
     EXPECT_EQ(SelectAll(attribute, ". | //*"), "y=\"2\"");
+    EXPECT_EQ(SelectAll(attribute, ".. | ancestor::node() | following::node() | preceding::node()"), "");
 
     const Node fragment = AsNode(Get<IXMLDOMDocumentFragment>(document, &IXMLDOMDocument::createDocumentFragment));
     Insert(fragment, a);
