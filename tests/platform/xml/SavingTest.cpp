@@ -1,5 +1,7 @@
+#include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <csignal>
 #include <thread>
 
 #include "tests/platform/xml/Engine.h"
@@ -66,6 +68,31 @@ TEST(Saving, AFailureOfAnySystemCallLeavesTheOldFileAndNothingBesideIt) {
         EXPECT_TRUE(folder.Read("a.xml") == (failed ? "old" : xml));
         EXPECT_EQ(CountEntries(folder), 1);
     });
+}
+
+/// Saves in a process whose files cannot grow beyond `room` bytes, and ends it with 1 when the save fails.
+[[noreturn]] void SaveWithLittleRoom(const Document& document, const std::string& path, rlim_t room,
+                                     void (*whenFull)(int)) {
+    const rlimit limit{room, room};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, whenFull);
+    std::_Exit(FAILED(document.Save(path)) ? 1 : 0);
+}
+
+TEST(Saving, AFullDiskOrAKillInMidWriteLeavesTheOldFile) {
+    const std::string xml = "<r>" + Repeated("<a>some text</a>", 20000) + "</r>";
+    const Document document = Parsed(xml);
+    const auto die = [](int) { std::raise(SIGKILL); };
+    for (const rlim_t room : {std::size_t{0}, xml.size() / 2, xml.size() - 1}) {
+        const TemporaryFolder folder;
+        const std::string path = folder.Write("a.xml", "old");
+        EXPECT_EXIT(SaveWithLittleRoom(document, path, room, SIG_IGN), testing::ExitedWithCode(1), "");
+        EXPECT_EQ(CountEntries(folder), 1);
+        EXPECT_EXIT(SaveWithLittleRoom(document, path, room, die), testing::KilledBySignal(SIGKILL), "");
+        EXPECT_EQ(folder.Read("a.xml"), "old");
+        EXPECT_EXIT(SaveWithLittleRoom(document, path, xml.size(), die), testing::ExitedWithCode(0), "");
+        EXPECT_TRUE(folder.Read("a.xml") == xml);
+    }
 }
 
 TEST(Saving, GoesThroughALinkAndKeepsThePermissions) {
