@@ -2,9 +2,10 @@
 
 PRESET ?= release
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 60
 SOURCES = $(shell find * -path build -prune -o \( -name '*.h' -o -name '*.cpp' \) -print)
 
-.PHONY: test build demo check-install benchmarks bench sanitize format lint clean
+.PHONY: test build demo check-install benchmarks bench fuzzers fuzz sanitize format lint clean
 
 test: build
 	ctest --preset $(PRESET) -j $(JOBS)
@@ -30,6 +31,14 @@ benchmarks:
 
 bench: benchmarks
 	build/bench/benchmarks/drevan_benchmarks --benchmark_repetitions=5 --benchmark_min_time=0.2
+
+fuzzers:
+	scripts/install-packages build fuzz
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+
+fuzz: fuzzers
+	fuzz/run build/fuzz/fuzz $(FUZZ_SECONDS)
 
 sanitize:
 	$(MAKE) test PRESET=asan

@@ -58,6 +58,9 @@ Change SetRegistryKey(std::wstring key, std::optional<std::u16string> value);
 /// Hides a COM class, given by its ProgID, as if it were not registered.
 Change UnregisterClass(const std::wstring& progId);
 
+/// Lets the XML engine read nothing but the files directly in `folder`, which is absolute and free of links.
+Change ConfineXmlReading(std::string folder);
+
 /// Mounts a folder as "X:" or "\\server\share". It hides an earlier drive of that name, as a change of medium does.
 Change MountDrive(std::wstring name, Platform::Drive drive);
 

@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <filesystem>
 #include <system_error>
 
 #include "platform/win32/Descriptor.h"
+#include "platform/win32/Steering.h"
 #include "platform/win32/Unicode.h"
 #include "platform/xml/Failure.h"
 #include "platform/xml/HttpSource.h"
@@ -17,6 +19,8 @@ namespace Platform::Xml {
 namespace {
 
 constexpr std::size_t KeptStreamLength = std::size_t{4} << 20;
+
+const std::string* onlyReadableFolder = nullptr;
 
 [[noreturn]] void FailToRead(const Location& location, int number) {
     throw Failure{number == ENOENT ? INET_E_OBJECT_NOT_FOUND : HRESULT_FROM_WIN32(ErrorFromErrno(number)),
@@ -113,6 +117,9 @@ void StreamSource::Rewind() {
 }
 
 std::unique_ptr<Source> Open(const Location& location, NamedBy namedBy) {
+    if (onlyReadableFolder != nullptr && std::filesystem::path(location.Text()).parent_path() != *onlyReadableFolder) {
+        FailToRead(location, EACCES);
+    }
     if (location.IsRemote()) {
         return OpenHttp(location);
     }
@@ -132,3 +139,9 @@ std::unique_ptr<Source> Open(const Location& location, NamedBy namedBy) {
 }
 
 }  // namespace Platform::Xml
+
+Steering::Change Steering::ConfineXmlReading(std::string folder) {
+    const auto kept = std::make_shared<const std::string>(std::move(folder));
+    const std::string* const before = std::exchange(Platform::Xml::onlyReadableFolder, kept.get());
+    return Change([kept, before] { Platform::Xml::onlyReadableFolder = before; });
+}
