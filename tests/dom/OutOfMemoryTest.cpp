@@ -13,6 +13,8 @@ bool Succeeds(Work work) {
         return static_cast<bool>(work());
     } catch (const IDOMException&) {
         return false;
+    } catch (const SystemException::Win32&) {
+        return false;
     } catch (const _com_error&) {
         return false;
     }
