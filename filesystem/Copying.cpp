@@ -85,10 +85,21 @@ void CopyThroughBuffer(const FileSpec& destination, const FileSpec& source, Tick
     destination.SetModificationTime(source.GetModificationTime());
 }
 
+/// The copy of a private folder must be private before anything is put into it.
+void CreateFolderLike(const FileSpec& destination, const FileSpec& source) {
+    if (!AsWin32(destination) || !AsWin32(source)) {
+        destination.CreateFolder();
+    } else if (!FileSystem_Win32::GetAPI().CreateDirectoryExW(source.GetNativePath().c_str(),
+                                                              destination.GetNativePath().c_str(), nullptr)) {
+        const DWORD error = GetLastError();
+        ThrowWin32Error(error, destination.GetPath());
+    }
+}
+
 void PrepareFolder(const FileSpec& destination, const FileSpec& source) {
     if (!destination.Exists()) {
         const std::uint32_t attributes = source.GetAttributes();
-        destination.CreateFolder();
+        CreateFolderLike(destination, source);
         destination.SetAttributes(attributes);
     } else if (!destination.IsFolder()) {
         Refuse(FileSystemTexts::FileExists, destination);

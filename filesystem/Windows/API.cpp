@@ -49,6 +49,10 @@ BOOL API::CreateDirectoryW(const wchar_t* path, SECURITY_ATTRIBUTES* security) {
     return ::CreateDirectoryW(path, security);
 }
 
+BOOL API::CreateDirectoryExW(const wchar_t* templatePath, const wchar_t* path, SECURITY_ATTRIBUTES* security) {
+    return ::CreateDirectoryExW(templatePath, path, security);
+}
+
 HANDLE API::CreateFileW(const wchar_t* path, DWORD access, DWORD sharing, SECURITY_ATTRIBUTES* security,
                         DWORD disposition, DWORD flags, HANDLE templateFile) {
     return ::CreateFileW(path, access, sharing, security, disposition, flags, templateFile);

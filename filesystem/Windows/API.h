@@ -43,6 +43,8 @@ public:
     virtual BOOL SetCurrentDirectoryW(const wchar_t* path);
     virtual BOOL SetFileAttributesW(const wchar_t* path, DWORD attributes);
     virtual BOOL SetFilePointerEx(HANDLE file, std::int64_t distance, std::uint64_t* position, DWORD method);
+
+    BOOL CreateDirectoryExW(const wchar_t* templatePath, const wchar_t* path, SECURITY_ATTRIBUTES* security);
 };
 
 /// Keeps a table that exists.

@@ -22,6 +22,24 @@ bool IsTemporaryPath(const std::string& folder) {
            given.st_dev == temporary.st_dev && given.st_ino == temporary.st_ino;
 }
 
+DWORD MakeFolder(const std::string& path, mode_t mode) {
+    const auto create = [&] { return mkdir(path.c_str(), mode) == 0; };
+    return DespiteReadOnly(create, FolderOf(path)) ? ERROR_SUCCESS : LastNativeError(path);
+}
+
+/// The permissions that a new folder at `path` may have.
+mode_t AllowedPermissions(const std::string& path) {
+    return IsTemporaryPath(FolderOf(path)) ? S_IRWXU : ACCESSPERMS;
+}
+
+/// Gives a new folder what the umask took from it. A failure is ignored: it only leaves the folder more private.
+void GrantPermissions(const std::string& path, mode_t mode) {
+    const Descriptor folder(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (struct stat status{}; folder && fstat(folder.Get(), &status) == 0) {
+        fchmod(folder.Get(), status.st_mode | mode);
+    }
+}
+
 /// Examines an entry that is to lose its name.
 DWORD CheckIsFree(const std::string& path, struct stat& status) {
     if (lstat(path.c_str(), &status) != 0) {
@@ -57,11 +75,25 @@ DWORD Rename(const std::string& from, const std::string& to, bool isFolder) {
 }  // namespace
 
 BOOL CreateDirectoryW(const wchar_t* path, SECURITY_ATTRIBUTES* /*security*/) {
-    return PathCall(path, [](const std::string& native) {
-        const std::string parent = FolderOf(native);
-        const mode_t mode = IsTemporaryPath(parent) ? S_IRWXU : ACCESSPERMS;
-        const auto create = [&] { return mkdir(native.c_str(), mode) == 0; };
-        return DespiteReadOnly(create, parent) ? ERROR_SUCCESS : LastNativeError(native);
+    return PathCall(path, [](const std::string& native) { return MakeFolder(native, AllowedPermissions(native)); });
+}
+
+BOOL CreateDirectoryExW(const wchar_t* templatePath, const wchar_t* path, SECURITY_ATTRIBUTES* /*security*/) {
+    return PathCall(templatePath, [&](const std::string& model) {
+        struct stat status {};
+        if (stat(model.c_str(), &status) != 0) {
+            return LastNativeError(model);
+        }
+        std::string native;
+        if (const DWORD error = ToNativePath(path, native)) {
+            return error;
+        }
+        const mode_t mode = (status.st_mode & (AllowedPermissions(native) | S_ISVTX)) | S_IRWXU;
+        const DWORD error = MakeFolder(native, mode);
+        if (error == ERROR_SUCCESS) {
+            GrantPermissions(native, mode);
+        }
+        return error;
     });
 }
 

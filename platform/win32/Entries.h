@@ -6,6 +6,10 @@
 /// A folder made directly in the temporary path is private to the user.
 BOOL CreateDirectoryW(const wchar_t* path, SECURITY_ATTRIBUTES* security);
 
+/// The same, but others get the permissions that they have on the template, and at no moment more. The new folder's
+/// owner gets them all, in order to fill it. No attribute is copied.
+BOOL CreateDirectoryExW(const wchar_t* templatePath, const wchar_t* path, SECURITY_ATTRIBUTES* security);
+
 /// Both refuse what is read-only or in use.
 BOOL RemoveDirectoryW(const wchar_t* path);
 BOOL DeleteFileW(const wchar_t* path);

@@ -147,6 +147,17 @@ TEST_F(Copying, AnAwkwardTreeIsCopiedMovedAndDeletedWithoutHarm) {
     EXPECT_EQ(TreeOf(outside.Path()), outsideBefore);
 }
 
+TEST_F(Copying, AMovedFolderKeepsItsPermissions) {
+    for (const int mode : {0700, 0750, 0500, 0775, 01777}) {
+        const std::string name = std::to_string(mode);
+        d.Write(name + "/file", "1");
+        fs::permissions(d / name, fs::perms(mode));
+        EXPECT_EQ(Move("E:/" + name, "D:/" + name), "");
+        EXPECT_EQ(fs::status(e / name).permissions(), fs::perms(mode)) << std::oct << mode;
+        Folder("E:/" + name).DeleteTree();
+    }
+}
+
 TEST_F(Copying, AFolderIsNeverCopiedOrMovedIntoItself) {
     d.Write("a/b/a/file", "1");
     fs::create_directory_symlink(d / "a/b", e / "link");

@@ -132,4 +132,15 @@ TEST_F(Locations, ResourcesAreSoughtBesideTheProgramAndTheLibrary) {
     EXPECT_TRUE(FindResourceFile(libraryName));
 }
 
+TEST_F(Locations, ResourcesAreAlsoSoughtInTheirSubFolder) {
+    // With C: on a folder of the test's own, so is the program's folder.
+    const auto driveC = Steering::MountDrive(L"C:", {d.Path()});
+    const fs::path programFolder = fs::canonical("/proc/self/exe").parent_path().relative_path();
+    d.Write(programFolder / "Drevanworks/found", "");
+    d.Write(programFolder / "found/only a folder", "");
+    d.Write(programFolder / "Other/missed", "");
+    EXPECT_TRUE(FindResourceFile(Path("found")));
+    EXPECT_FALSE(FindResourceFile(Path("missed")));
+}
+
 }  // namespace
