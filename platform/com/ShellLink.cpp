@@ -42,8 +42,7 @@ bool Exists(const std::wstring& path) {
 template <typename Work>
 HRESULT MethodCall(Work work, const char* call = __builtin_FUNCTION()) {
     SystemCall(work, call);
-    const auto result = static_cast<HRESULT>(GetLastError());
-    return FAILED(result) ? result : HRESULT_FROM_WIN32(result);
+    return ToResult(GetLastError());
 }
 
 class ShellLink final : public ComObject<IShellLinkW>, public IPersistFile {
@@ -92,13 +91,8 @@ public:
         const bool prefersShare = (flags & SLGP_UNCPRIORITY) != 0 && !m_target.networkPath.empty();
         const std::wstring& path =
             prefersShare || m_target.localPath.empty() ? m_target.networkPath : m_target.localPath;
-        const HRESULT result = MethodCall([&] {
-            if (std::ssize(path) >= size) {
-                return ERROR_INSUFFICIENT_BUFFER;
-            }
-            buffer[path.copy(buffer, path.size())] = L'\0';
-            return ERROR_SUCCESS;
-        });
+        const HRESULT result = MethodCall(
+            [&] { return size > 0 && CopyText(path, buffer, size) ? ERROR_SUCCESS : ERROR_INSUFFICIENT_BUFFER; });
         return SUCCEEDED(result) && path.empty() ? S_FALSE : result;
     }
 

@@ -90,4 +90,10 @@ namespace Platform {
 
 DWORD ErrorFromErrno(int number);
 
+/// The HRESULT for an error number, or for a value that is a failing HRESULT already.
+constexpr HRESULT ToResult(DWORD error) {
+    const auto result = static_cast<HRESULT>(error);
+    return FAILED(result) ? result : HRESULT_FROM_WIN32(error);
+}
+
 }  // namespace Platform

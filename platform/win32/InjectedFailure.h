@@ -30,8 +30,7 @@ inline bool FailsByInjection(const char* call = __builtin_FUNCTION()) noexcept {
 
 /// The same for a call that returns an HRESULT: S_OK, or the result to fail with.
 inline HRESULT InjectedResult(const char* call = __builtin_FUNCTION()) noexcept {
-    const auto result = static_cast<HRESULT>(InjectedFailure(call));
-    return FAILED(result) ? result : HRESULT_FROM_WIN32(result);
+    return ToResult(InjectedFailure(call));
 }
 
 }  // namespace Platform

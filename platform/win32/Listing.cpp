@@ -58,11 +58,9 @@ private:
         if (entry.d_type == DT_UNKNOWN && fstatat(dirfd(m_folder), entry.d_name, &status, AT_SYMLINK_NOFOLLOW) != 0) {
             return LastNativeError();
         }
-        const std::wstring name = SpellName(entry.d_name);
-        if (name.size() >= std::size(data.cFileName)) {
+        if (!CopyText(SpellName(entry.d_name), data.cFileName, std::size(data.cFileName))) {
             return ERROR_FILENAME_EXCED_RANGE;
         }
-        data.cFileName[name.copy(data.cFileName, name.size())] = L'\0';
         data.dwFileAttributes = KindAttributes(dirfd(m_folder), entry.d_name, status.st_mode);
         return ERROR_SUCCESS;
     }

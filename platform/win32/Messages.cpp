@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "platform/win32/CaseMapping.h"
 #include "platform/win32/InjectedFailure.h"
 
 namespace {
@@ -44,6 +45,7 @@ constexpr Message SystemMessages[] = {
     {ERROR_ALREADY_EXISTS, "The name is already taken."},
     {ERROR_FILENAME_EXCED_RANGE, "The name or path is too long."},
     {ERROR_FILE_TOO_LARGE, "The file would grow beyond its limit."},
+    {ERROR_MORE_DATA, "The value is larger than the room for it."},
     {ERROR_MR_MID_NOT_FOUND, "The code has no text."},
     {ERROR_NO_UNICODE_TRANSLATION, "The text holds something that is no character."},
     {ERROR_IO_DEVICE, "The device failed to read or write."},
@@ -82,13 +84,9 @@ struct Module {
 
 constexpr Module Modules[] = {{L"msxml6r.dll", XmlMessages}, {L"wininet.dll", InternetMessages}};
 
-wchar_t AsciiLower(wchar_t unit) {
-    return unit >= L'A' && unit <= L'Z' ? unit - L'A' + L'a' : unit;
-}
-
 HMODULE FindModule(std::wstring_view name) {
     for (const Module& module : Modules) {
-        if (std::ranges::equal(name, module.name, {}, AsciiLower)) {
+        if (Platform::CompareIgnoringCase(name, module.name) == 0) {
             return const_cast<Module*>(&module);
         }
     }

@@ -1,10 +1,10 @@
 #include "platform/win32/Registry.h"
 
-#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string_view>
 
+#include "platform/win32/CaseMapping.h"
 #include "platform/win32/InjectedFailure.h"
 #include "platform/win32/Steering.h"
 
@@ -27,8 +27,7 @@ constexpr RegistryKey Root{};
 constinit const RegistryKey* firstKey = &Msxml6Key;
 
 bool IsSameName(std::wstring_view left, std::wstring_view right) {
-    const auto lower = [](wchar_t unit) { return unit >= L'A' && unit <= L'Z' ? unit - L'A' + L'a' : unit; };
-    return left == right || std::ranges::equal(left, right, {}, lower, lower);
+    return left == right || Platform::CompareIgnoringCase(left, right) == 0;
 }
 
 const RegistryKey* FindKey(std::wstring_view name) {

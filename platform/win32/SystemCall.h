@@ -10,6 +10,15 @@
 
 namespace Platform {
 
+/// Copies a text and its terminator into a buffer of `size` units. False, with nothing written, when they do not fit.
+inline bool CopyText(std::wstring_view text, wchar_t* buffer, std::size_t size) {
+    if (text.size() >= size) {
+        return false;
+    }
+    buffer[text.copy(buffer, size)] = L'\0';
+    return true;
+}
+
 /// Runs `work`, which returns 0 or a Win32 error, and leaves that as the last error.
 template <typename Work>
 BOOL SystemCall(Work work, const char* call = __builtin_FUNCTION()) {
@@ -43,11 +52,7 @@ DWORD TextCall(wchar_t* buffer, DWORD size, Work work, const char* call = __buil
     if (!SystemCall([&] { return work(text); }, call)) {
         return 0;
     }
-    if (text.size() >= size) {
-        return static_cast<DWORD>(text.size() + 1);
-    }
-    buffer[text.copy(buffer, size)] = L'\0';
-    return static_cast<DWORD>(text.size());
+    return static_cast<DWORD>(CopyText(text, buffer, size) ? text.size() : text.size() + 1);
 }
 
 }  // namespace Platform

@@ -13,14 +13,6 @@ DWORD Examine(const std::string& folder, struct statvfs& status) {
     return TEMP_FAILURE_RETRY(statvfs(folder.c_str(), &status)) == 0 ? ERROR_SUCCESS : LastNativeError(folder);
 }
 
-bool CopyOut(const std::wstring& text, wchar_t* buffer, DWORD size) {
-    if (text.size() >= size) {
-        return false;
-    }
-    buffer[text.copy(buffer, size)] = L'\0';
-    return true;
-}
-
 void CopyOut(std::uint64_t count, std::uint64_t* target) {
     if (target != nullptr) {
         *target = count;
@@ -40,8 +32,8 @@ BOOL GetVolumeInformationW(const wchar_t* root, wchar_t* label, DWORD labelSize,
         *serial = drive.serial;
         *maxComponentLength = static_cast<DWORD>(status.f_namemax);
         *flags = (status.f_flag & ST_RDONLY) != 0 ? FILE_READ_ONLY_VOLUME : 0;
-        return CopyOut(drive.label, label, labelSize) &&
-                       CopyOut(drive.fileSystemName, fileSystemName, fileSystemNameSize)
+        return CopyText(drive.label, label, labelSize) &&
+                       CopyText(drive.fileSystemName, fileSystemName, fileSystemNameSize)
                    ? ERROR_SUCCESS
                    : ERROR_INSUFFICIENT_BUFFER;
     });
