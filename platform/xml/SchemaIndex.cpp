@@ -53,10 +53,26 @@ bool SchemaIndex::DeclaresElement(const Name& name) const {
 }
 
 SchemaNode SchemaIndex::Resolve(const SchemaNode& from, std::string_view attribute, std::string_view kind) const {
-    const std::string name(Trimmed(from ? AttributeValue(from.element, attribute).value_or("") : ""));
-    if (name.empty()) {
-        return {};
+    const std::vector<SchemaNode> named = ResolveAll(from, attribute, kind);
+    return named.empty() ? SchemaNode() : named.front();
+}
+
+std::vector<SchemaNode> SchemaIndex::ResolveAll(const SchemaNode& from, std::string_view attribute,
+                                                std::string_view kind) const {
+    const std::string names = from ? AttributeValue(from.element, attribute).value_or("") : "";
+    std::vector<SchemaNode> named;
+    for (std::string_view rest = names; !IsBlank(rest);) {
+        // A redefinition that builds on its own name means what it redefines.
+        const xmlNode* const own = attribute == "type" ? nullptr : EnclosingRedefinition(from.element);
+        if (const SchemaNode component = Find(from, TakeWord(rest), kind, own)) {
+            named.push_back(component);
+        }
     }
+    return named;
+}
+
+SchemaNode SchemaIndex::Find(const SchemaNode& from, std::string_view name, std::string_view kind,
+                             const xmlNode* own) const {
     const std::size_t colon = name.find(':');
     const xmlNode* const declaration =
         FindDeclaration(from.element, name.substr(0, colon == std::string::npos ? 0 : colon));
@@ -64,12 +80,10 @@ SchemaNode SchemaIndex::Resolve(const SchemaNode& from, std::string_view attribu
     if (uri.empty() && !AttributeValue(DocumentOf(from.element).Root(), "targetNamespace")) {
         uri = from.uri;
     }
-    const auto found = m_components.find({kind, uri, name.substr(colon + 1)});
+    const auto found = m_components.find({kind, uri, std::string(name.substr(colon + 1))});
     if (found == m_components.end()) {
         return {};
     }
-    // A redefinition that builds on its own name means what it redefines.
-    const xmlNode* const own = attribute == "type" ? nullptr : EnclosingRedefinition(from.element);
     const std::vector<SchemaNode>& versions = found->second;
     const auto self =
         std::find_if(versions.begin(), versions.end(), [&](const SchemaNode& v) { return v.element == own; });

@@ -31,13 +31,18 @@ public:
 
     bool DeclaresElement(const Name& name) const;
 
-    /// The component of that kind ("element", "complexType" or "group") that the attribute of `from` names. Empty when
+    /// The component of that kind ("element", "group" and so on) that the attribute of `from` names. Empty when
     /// there is no such attribute, or it names something else.
     SchemaNode Resolve(const SchemaNode& from, std::string_view attribute, std::string_view kind) const;
+
+    /// The same for an attribute that may hold a list of names.
+    std::vector<SchemaNode> ResolveAll(const SchemaNode& from, std::string_view attribute, std::string_view kind) const;
 
 private:
     using Key = std::tuple<std::string_view, std::string_view, std::string>;  // kind, namespace, name
 
+    /// Of the versions of a redefined component: the one behind `own`, or else the first.
+    SchemaNode Find(const SchemaNode& from, std::string_view name, std::string_view kind, const xmlNode* own) const;
     void Add(xmlNode* component, std::string_view uri);
 
     /// Redefinitions stand before what they redefine.

@@ -4,6 +4,7 @@
 
 #include "platform/xml/Failure.h"
 #include "platform/xml/Output.h"
+#include "platform/xml/SchemaLimits.h"
 
 namespace Platform::Xml {
 namespace {
@@ -72,6 +73,7 @@ void SchemaSet::Build(Imports imports) {
             Follow(member, reference, imports);
         }
     }
+    RequireBoundedExpansion(*this);
     m_compiled = CompileSchema(SchemaDocument::AddressOfNamespace(EntryNamespace), Texts());
 }
 

@@ -62,6 +62,28 @@ TEST(HostileInput, ASchemaCannotSmuggleInABombOrAFile) {
     }
 }
 
+TEST(HostileInput, AnInlineSchemaCannotMultiplyItselfOrExhaustTheStack) {
+    // In each link of a chain, # is its own name and @ that of the next.
+    const std::pair<std::string, int> chains[] = {
+        {"<xs:group name='#'><xs:sequence><xs:group ref='@'/><xs:group ref='@'/></xs:sequence></xs:group>", 40},
+        {"<xs:simpleType name='#'><xs:union memberTypes='@ @'/></xs:simpleType>", 40},
+        {"<xs:simpleType name='#'><xs:restriction base='@'/></xs:simpleType>", 2000},
+        {"<xs:attributeGroup name='#'><xs:attributeGroup ref='@'/></xs:attributeGroup>", 2000},
+        {"<xs:element name='#' substitutionGroup='@'/>", 2000},
+    };
+    for (const auto& [link, length] : chains) {
+        std::string content;
+        for (int i = 0; i < length; ++i) {
+            for (const char c : link) {
+                content += c == '#' || c == '@' ? "n" + std::to_string(c == '#' ? i : i + 1) : std::string(1, c);
+            }
+        }
+        EXPECT_EQ(Document(Validate | InlineSchemas).Parse("<r>" + SchemaText("", content) + "</r>"),
+                  XML_E_LIMIT_EXCEEDED)
+            << link;
+    }
+}
+
 TEST(HostileInput, SizeAloneIsNoError) {
     const TemporaryFolder folder;
     const std::size_t length = 12000000;  // beyond libxml2's own limit for a text

@@ -31,6 +31,16 @@ TEST(Reading, WhatIsReadIsWrittenBackUnchanged) {
     }
 }
 
+TEST(Reading, TheLayoutAfterTheRootSurvivesWhereverTheParsersBlocksEnd) {
+    for (std::size_t length = 3900; length < 4100; ++length) {
+        const std::string padding(length, 'x');
+        for (const std::string& xml : {"<r>" + padding + "</r>\n\n", "<r a=\"" + padding + "\"/>\n\n",
+                                       "<r/><!--" + padding + "-->\n\n", "<r/><?p " + padding + "?>\n\n"}) {
+            ASSERT_TRUE(XmlOf(Parsed(xml)) == xml) << length << xml.substr(0, 8);
+        }
+    }
+}
+
 TEST(Reading, LiteralWhiteSpaceIsHiddenUnlessItIsPreserved) {
     const std::string xml =
         "<r>\n <a> x </a>\n <b>\n <c>y</c>\n </b><d>&#32;</d><e><![CDATA[ ]]></e>"

@@ -166,6 +166,26 @@ std::string Describe(const ComPtr<ISchemaItemCollection>& items, int depth) {
     return text;
 }
 
+TEST(SchemaModel, ARedefinitionBuildsOnWhatItRedefines) {
+    const TemporaryFolder folder;
+    const auto type = [](const std::string& content) {
+        return "<xs:complexType name='t'>" + content + "</xs:complexType>";
+    };
+    folder.Write("old.xsd", SchemaText("", type("<xs:sequence><xs:element name='a'/></xs:sequence>") +
+                                               "<xs:element name='r' type='t'/>"));
+    const std::string wider = type(
+        "<xs:complexContent><xs:extension base='t'><xs:sequence><xs:element name='b' default='2'/>"
+        "</xs:sequence></xs:extension></xs:complexContent>");
+    const Cache cache = MakeCache();
+    ASSERT_EQ(AddFile(cache, "",
+                      folder.Write("new.xsd", SchemaText("", "<xs:redefine schemaLocation='old.xsd'>" + wider +
+                                                                 "</xs:redefine>"))),
+              S_OK);
+    const auto schema = Get<ISchema>(cache, &IXMLDOMSchemaCollection2::getSchema, nullptr);
+    EXPECT_EQ(Describe(Get<ISchemaItemCollection>(schema, &ISchema::get_elements), 1), " r=[2 a= b=2]");
+    EXPECT_EQ(Document(Validate, cache).Parse("<r><a/><b/></r>"), S_OK);
+}
+
 TEST(SchemaModel, FollowsReferencesExtensionsIncludesAndImports) {
     const TemporaryFolder folder;
     folder.Write("b.xsd", SchemaText("urn:b", "<xs:element name='far' default='f'/>"));
