@@ -90,6 +90,13 @@ inline void SetSwitch(IXMLDOMDocument2& document, const wchar_t* name, bool isOn
     document.setProperty(Bstr(name).Get(), Variant::Short(isOn ? VARIANT_TRUE : VARIANT_FALSE));
 }
 
+/// Makes a new document take any well-formed text, with or without a DOCTYPE, and open nothing that the text names.
+inline void ReadInIsolation(IXMLDOMDocument2& document) {
+    document.put_async(VARIANT_FALSE);
+    document.put_validateOnParse(VARIANT_FALSE);
+    SetSwitch(document, L"ProhibitDTD", false);
+}
+
 /// Whether MSXML accepts the text as the document's new content.
 inline bool LoadText(IXMLDOMDocument2& document, const Bstr& text) {
     VARIANT_BOOL isLoaded = VARIANT_FALSE;

@@ -15,28 +15,20 @@ ComPtr<IXMLDOMParseError> ParseErrorOf(IXMLDOMDocument2& document) {
     return error;
 }
 
-HRESULT ErrorCodeOf(IXMLDOMDocument2& document) {
-    LONG code = S_OK;
-    if (const ComPtr<IXMLDOMParseError> error = ParseErrorOf(document)) {
-        error->get_errorCode(&code);
-    }
-    return code;
-}
-
-/// Whether a text that `document` has just refused is not even well-formed.
-bool IsIllFormed(IXMLDOMDocument2& document, const Bstr& text) {
-    const HRESULT code = ErrorCodeOf(document);
-    if (code != XML_E_DTD_PROHIBITED) {
-        return code == XML_E_NOT_WELL_FORMED;
-    }
-    // Reading stopped at the DOCTYPE. A trial that opens nothing, and whose tree is dropped, judges the rest.
+/// Judges the text alone, in a trial whose tree is dropped. The error of the real reading would not tell: that may have
+/// stopped at a prohibited DOCTYPE, or have come from a DTD, entity or schema that the text names.
+bool IsIllFormed(const Bstr& text) {
     const ComPtr<IXMLDOMDocument2> trial = WinDocument::createMsxmlDocument();
     if (!trial) {
         return false;
     }
-    trial->put_validateOnParse(VARIANT_FALSE);
-    SetSwitch(*trial.Get(), L"ProhibitDTD", false);
-    return !LoadText(*trial.Get(), text) && ErrorCodeOf(*trial.Get()) == XML_E_NOT_WELL_FORMED;
+    ReadInIsolation(*trial.Get());
+    if (LoadText(*trial.Get(), text)) {
+        return false;
+    }
+    const ComPtr<IXMLDOMParseError> error = ParseErrorOf(*trial.Get());
+    LONG code = S_OK;
+    return error && SUCCEEDED(error->get_errorCode(&code)) && code == XML_E_NOT_WELL_FORMED;
 }
 
 /// Junk before the declaration is skipped, but only once the buffer has proved ill-formed as it stands: a sound
@@ -47,7 +39,7 @@ bool LoadBuffer(IXMLDOMDocument2& document, const InputBuffer& buffer) {
         if (LoadText(document, text)) {
             return true;
         }
-        if (!buffer.FromDeclaration() || !IsIllFormed(document, text)) {
+        if (!buffer.FromDeclaration() || !IsIllFormed(text)) {
             return false;
         }
     } catch (const SystemException::Win32& failure) {

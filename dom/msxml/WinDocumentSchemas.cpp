@@ -36,12 +36,13 @@ bool HasContent(const std::wstring& path) {
     return count != 0;
 }
 
-/// Nothing when the file is not XML. Externals are not resolved, so the file is all that is opened.
+/// Nothing when the file cannot be read as XML.
 std::optional<std::wstring> ReadTargetNamespace(const std::wstring& path) {
     const ComPtr<IXMLDOMDocument2> schema = WinDocument::createMsxmlDocument();
-    schema->put_async(VARIANT_FALSE);
-    schema->put_validateOnParse(VARIANT_FALSE);
-    SetSwitch(*schema.Get(), L"ProhibitDTD", false);
+    if (!schema) {
+        return std::nullopt;
+    }
+    ReadInIsolation(*schema.Get());
     ComPtr<IXMLDOMElement> root;
     Variant value;
     if (!LoadResource(*schema.Get(), path) || FAILED(schema->get_documentElement(root.Receive())) ||

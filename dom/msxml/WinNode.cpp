@@ -75,7 +75,7 @@ RefPointer<WinNode> WinNode::getNextSibling() {
 }
 
 RefPointer<WinNamedNodeMap> WinNode::getAttributes() {
-    return wrapWinNamedNodeMap(Ask(m_node, &IXMLDOMNode::get_attributes));
+    return wrapWinNamedNodeMap(AttributeMap());
 }
 
 RefPointer<WinDocument> WinNode::getOwnerDocument() {

@@ -34,13 +34,16 @@ TEST_F(ParseTest, NeverCutsAWellFormedBuffer) {
     EXPECT_THAT(errors, testing::IsEmpty());
 }
 
-TEST_F(ParseTest, CuttingIsNoWayRoundAProhibitedOrUnmetDtd) {
+TEST_F(ParseTest, CuttingIsNoWayRoundAProhibitedUnmetOrBrokenDtd) {
     const std::string text = "<!DOCTYPE r [<!ELEMENT r EMPTY>]><?xml-stylesheet href='s'?><r>content</r>";
     EXPECT_FALSE(Parse(text));
     document->setProhibitDTD(false);
     document->setValidateOnParse(true);
     EXPECT_FALSE(Parse(text));
-    EXPECT_EQ(errors.size(), 2U);
+    File("broken.dtd", "<!ELEMENT r <<");
+    EXPECT_FALSE(
+        Parse("<!DOCTYPE r SYSTEM '" + (folder / "broken.dtd").string() + "'><?xml-stylesheet href='s'?><r/>"));
+    EXPECT_EQ(errors.size(), 3U);
 }
 
 TEST_F(ParseTest, SkipsJunkBeforeTheDeclaration) {
