@@ -1,5 +1,7 @@
 #include "platform/xml/Transform.h"
 
+#include <dlfcn.h>
+
 #include <cstdarg>
 #include <cstdio>
 #include <limits>
@@ -105,12 +107,22 @@ std::string Serialize(xmlDoc* result, xsltStylesheet* stylesheet) {
     return {AsChars(bytes), static_cast<std::size_t>(length)};
 }
 
+/// libxslt does not free its tables when it is unloaded, and a host may be using them, so they are not ours to free
+/// either. It is kept in the process instead, where the next load of this library finds them again.
+void SetUpLibxslt() {
+    xsltInitGlobals();
+    xsltInit();
+    if (Dl_info library{}; dladdr(reinterpret_cast<void*>(&xsltInit), &library) != 0) {
+        dlopen(library.dli_fname, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+    }
+}
+
 }  // namespace
 
 std::string Transform(const std::string& source, const std::string& stylesheet) {
     const Isolation isolation;
     // libxslt would do this by itself, but not safely if two threads come first at once.
-    [[maybe_unused]] static const bool isInitialized = (xsltInitGlobals(), xsltInit(), true);
+    [[maybe_unused]] static const bool isInitialized = (SetUpLibxslt(), true);
     const BorrowedHook<XsltMessages> silence;
     const Stylesheet compiled = Compile(stylesheet);
     const PlainDocument result = Apply(compiled.get(), ParsePlain(source).get());
