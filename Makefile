@@ -30,7 +30,7 @@ benchmarks:
 	cmake --build --preset bench -j $(JOBS)
 
 bench: benchmarks
-	build/bench/benchmarks/drevan_benchmarks --benchmark_repetitions=5 --benchmark_min_time=0.2
+	build/bench/benchmarks/drevan_benchmarks --benchmark_min_time=0.2
 
 fuzzers:
 	scripts/install-packages build fuzz

@@ -19,6 +19,7 @@ namespace {
 
 constexpr std::size_t RecordCount = 100000;
 constexpr std::size_t RecordsInAKilobyte = 5;
+constexpr int Rounds = 5;
 constexpr int LargestHeapBlock = 32 << 20;
 
 using Step = std::function<void()>;
@@ -87,6 +88,14 @@ Work OnThreads(int threadCount) {
     };
 }
 
+/// Round by round rather than one benchmark after the other, so that a busy minute of the machine spoils no best time.
+void RunRegistered(Ratios& ratios) {
+    for (int round = 0; round < Rounds; ++round) {
+        benchmark::RunSpecifiedBenchmarks(&ratios);
+    }
+    benchmark::ClearRegisteredBenchmarks();
+}
+
 void RunAll(const std::filesystem::path& folder) {
     Records full(RecordCount, folder / "full.xml"), tenth(RecordCount / 10, folder / "tenth.xml");
     Records small(RecordsInAKilobyte, folder / "small.xml"), medium(100, folder / "medium.xml");
@@ -125,14 +134,16 @@ void RunAll(const std::filesystem::path& folder) {
             }
         }
     }
+    Ratios ratios;
+    RunRegistered(ratios);
+
     // These come last: once a process has had a second thread, the C library's locks and allocator stay slower.
     for (Library* library : {&Drevan(), &Libxml2()}) {
         Register("parse, walk and select", OnThreads(1), *library, medium, Ratios::OneThread);
         Register("parse, walk and select", OnThreads(8), *library, medium, Ratios::EightThreads);
     }
+    RunRegistered(ratios);
 
-    Ratios ratios;
-    benchmark::RunSpecifiedBenchmarks(&ratios);
     ratios.Print();
     ReportMemory(full.path);
 }

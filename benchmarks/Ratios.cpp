@@ -19,10 +19,10 @@ void PrintCell(double value, const char* unit) {
 }  // namespace
 
 void Ratios::ReportRuns(const std::vector<Run>& runs) {
-    if (runs.front().run_type != Run::RT_Iteration) {
-        return;
-    }
     for (const Run& run : runs) {
+        if (run.run_type != Run::RT_Iteration) {
+            continue;
+        }
         const std::string& name = run.run_name.function_name;
         const double seconds = run.real_accumulated_time / static_cast<double>(run.iterations);
         double& best = m_seconds.try_emplace(name, seconds).first->second;
@@ -32,7 +32,7 @@ void Ratios::ReportRuns(const std::vector<Run>& runs) {
             m_works.push_back(work);
         }
     }
-    ConsoleReporter::ReportRuns({runs.front()});
+    ConsoleReporter::ReportRuns(runs);
 }
 
 void Ratios::Print() const {
