@@ -15,7 +15,6 @@ constexpr IID MakeXmlIid(DWORD number) {
 }  // namespace Platform
 
 enum DOMNodeType : int {
-    NODE_INVALID = 0,
     NODE_ELEMENT = 1,
     NODE_ATTRIBUTE = 2,
     NODE_TEXT = 3,

@@ -99,7 +99,7 @@ void OutputFile::Commit() {
         return;
     }
     if (m_replaces) {
-        InheritFrom(m_original);
+        InheritOwnerAndPermissions();
     }
     Must("fsync", [&] { return fsync(m_file.Get()) == 0; });
     Must("close", [&] { return m_file.Close(); });
@@ -116,13 +116,13 @@ void OutputFile::CreateDraft(mode_t mode) {
     m_draft = std::move(draft);
 }
 
-void OutputFile::InheritFrom(const struct stat& original) {
+void OutputFile::InheritOwnerAndPermissions() {
     // Only root may give a file away; anyone may keep a group of their own.
     constexpr auto SameOwner = static_cast<uid_t>(-1);
-    [[maybe_unused]] const bool keptGroup = fchown(m_file.Get(), original.st_uid, original.st_gid) == 0 ||
-                                            fchown(m_file.Get(), SameOwner, original.st_gid) == 0;
+    [[maybe_unused]] const bool keptGroup = fchown(m_file.Get(), m_original.st_uid, m_original.st_gid) == 0 ||
+                                            fchown(m_file.Get(), SameOwner, m_original.st_gid) == 0;
     CopyExtendedAttributes(m_target, m_file.Get());
-    Must("fchmod", [&] { return fchmod(m_file.Get(), original.st_mode & ALLPERMS) == 0; });
+    Must("fchmod", [&] { return fchmod(m_file.Get(), m_original.st_mode & ALLPERMS) == 0; });
 }
 
 }  // namespace Platform::Xml

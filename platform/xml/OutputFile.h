@@ -26,7 +26,7 @@ public:
 
 private:
     void CreateDraft(mode_t mode);
-    void InheritFrom(const struct stat& original);
+    void InheritOwnerAndPermissions();
 
     std::filesystem::path m_target;
     std::filesystem::path m_draft;  ///< empty when writing in place, and once committed

@@ -92,8 +92,11 @@ std::vector<xmlNode*> Evaluate(xmlNode* from, std::wstring_view expression, Sele
         for (xmlNode* const found : std::span(set->nodeTab, set->nodeNr)) {
             xmlNode* const node = found->type == XML_NAMESPACE_DECL ? DeclarationFor(*reinterpret_cast<xmlNs*>(found))
                                                                     : root.FromXPath(found);
-            if (node != nullptr && (wanted == Selector::Wanted::All || nodes.empty())) {
+            if (node != nullptr) {
                 nodes.push_back(node);
+                if (wanted == Selector::Wanted::First) {
+                    break;
+                }
             }
         }
     }
