@@ -6,6 +6,24 @@
 
 namespace DOM {
 
+namespace {
+
+/// The text of a string argument, which MSXML is given up to its first NUL.
+std::wstring_view AsGiven(const std::wstring& text) {
+    return text.c_str();
+}
+
+/// A prefix, or the name of a default declaration, needs a namespace: it would be written with none, and then could not
+/// be read again.
+void RequireNamespaceForName(const std::wstring& namespaceURI, const std::wstring& qualifiedName, bool isAttribute) {
+    const std::wstring_view name = AsGiven(qualifiedName);
+    if (AsGiven(namespaceURI).empty() && (name.find(L':') != name.npos || (isAttribute && name == L"xmlns"))) {
+        ThrowInvalidAccess();
+    }
+}
+
+}  // namespace
+
 WinDocument::WinDocument(ComPtr<IXMLDOMDocument2> document, ComPtr<IXMLDOMNode> node)
     : WinNode(document, std::move(node)), msxmlDocument(std::move(document)) {}
 
@@ -88,12 +106,14 @@ RefPointer<WinNode> WinDocument::importNode(RefPointer<WinNode> /*importedNode*/
 
 RefPointer<WinElement> WinDocument::createElementNS(const std::wstring& namespaceURI,
                                                     const std::wstring& qualifiedName) {
+    RequireNamespaceForName(namespaceURI, qualifiedName, false);
     return wrapWinElementFromNode(
         Ask(msxmlDocument, &IXMLDOMDocument2::createNode, Variant::Int(NODE_ELEMENT), qualifiedName, namespaceURI));
 }
 
 RefPointer<WinAttr> WinDocument::createAttributeNS(const std::wstring& namespaceURI,
                                                    const std::wstring& qualifiedName) {
+    RequireNamespaceForName(namespaceURI, qualifiedName, true);
     return wrapWinAttrFromNode(
         Ask(msxmlDocument, &IXMLDOMDocument2::createNode, Variant::Int(NODE_ATTRIBUTE), qualifiedName, namespaceURI));
 }

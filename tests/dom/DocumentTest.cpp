@@ -44,6 +44,21 @@ TEST_F(DocumentTest, IsBuiltFromNothing) {
     EXPECT_EQ(FailureOf([&] { document->createElement(L"1"); }), InvalidAccess);
 }
 
+TEST_F(DocumentTest, ANamespaceFormRefusesAPrefixWithoutItsNamespace) {
+    const std::wstring xml = L"http://www.w3.org/XML/1998/namespace", xmlns = L"http://www.w3.org/2000/xmlns/";
+    ExpectEachFails(
+        InvalidAccess,
+        {[&] { document->createElementNS(L"", L"p:x"); }, [&] { document->createAttributeNS(L"", L"p:x"); },
+         [&] { document->createElementNS(L"", L"xml:x"); }, [&] { document->createAttributeNS(L"", L"xmlns:p"); },
+         [&] { document->createAttributeNS(L"", L"xmlns"); },
+         [&] { document->createAttributeNS(L"urn:x", L"xml:lang"); },
+         [&] { document->createAttributeNS(L"urn:x", L"xmlns"); }, [&] { document->createElementNS(xmlns, L"p:x"); }});
+    EXPECT_EQ(Get(document->createAttributeNS(xml, L"xml:lang"), &ImpNode::getNamespaceURI), xml);
+    EXPECT_EQ(Get(document->createAttributeNS(xmlns, L"xmlns"), &ImpNode::getNamespaceURI), xmlns);
+    EXPECT_EQ(Name(document->createElementNS(L"", L"x")), L"x");
+    EXPECT_EQ(Name(document->createElement(L"p:x")), L"p:x");
+}
+
 TEST_F(DocumentTest, ShowsWhatItsDtdDeclares) {
     document->setProhibitDTD(false);
     const auto root = Given(R"(<!DOCTYPE r [
