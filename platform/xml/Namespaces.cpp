@@ -45,8 +45,9 @@ void RequireDeclarable(xmlNode* element, std::string_view prefix, std::string_vi
     Require(prefix != "xmlns" && uri != XmlnsNamespace && (prefix == "xml") == (uri == XmlNamespace),
             "the prefixes xml and xmlns and their namespaces are reserved");
     Require(prefix.empty() || !uri.empty(), "a prefix cannot be bound to nothing");
+    // A prefix that has no namespace was given as it is to be written, and declaring it is what makes it readable.
     const Name& name = NameOf(element);
-    Require(name.Uri().empty() || name.Prefix() != prefix || name.Uri() == uri,
+    Require(name.Prefix() != prefix || name.Uri() == uri || (name.Uri().empty() && !prefix.empty()),
             "the declaration contradicts the element's own namespace");
 }
 

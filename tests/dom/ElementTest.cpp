@@ -55,6 +55,36 @@ TEST_F(ElementTest, EditsThroughItsAttributeMap) {
     EXPECT_EQ(Xml(root), L"<r xmlns:p=\"urn:p\" b=\"\"/>");
 }
 
+TEST_F(ElementTest, ADeclarationCannotMoveItsOwnElementIntoAnotherNamespace) {
+    const auto root = Given("<r xmlns:p='urn:p'><p:a/><b xmlns=''/></r>");
+    const RefPointer<ImpElement> a = root->getFirstChild(), b = root->getLastChild();
+    const auto declaration = [&](const wchar_t* name, const wchar_t* value) {
+        auto attribute = document->createAttribute(name);
+        attribute->setValue(value);
+        return attribute;
+    };
+    const std::wstring before = Xml(root);
+    ExpectEachFails(InvalidAccess, {[&] { root->setAttribute(L"xmlns", L"urn:d"); },
+                                    [&] { root->setAttributeNode(declaration(L"xmlns", L"urn:d")); },
+                                    [&] { root->getAttributes()->setNamedItem(declaration(L"xmlns", L"urn:d")); },
+                                    [&] { b->getAttributeNode(L"xmlns")->setValue(L"urn:d"); },
+                                    [&] { b->getAttributeNode(L"xmlns")->setNodeValue(L"urn:d"); },
+                                    [&] { a->setAttribute(L"xmlns:p", L"urn:other"); }});
+    EXPECT_EQ(Xml(root), before);
+
+    root->setAttribute(L"xmlns", L"");
+    root->setAttribute(L"xmlns:q", L"urn:q");
+    a->setAttribute(L"xmlns:p", L"urn:p");
+    a->appendChild(document->createElement(L"q:loose"))
+        ->getAttributes()
+        ->setNamedItem(declaration(L"xmlns:q", L"urn:q"));
+    EXPECT_TRUE(SaveAs("r.xml"));
+    EXPECT_TRUE(document->load((folder / "r.xml").wstring(), false));
+    EXPECT_EQ(Get(Root(), &ImpNode::getNamespaceURI), L"");
+    EXPECT_EQ(Get(Root()->getFirstChild(), &ImpNode::getNamespaceURI), L"urn:p");
+    EXPECT_EQ(Get(Root()->getLastChild(), &ImpNode::getNamespaceURI), L"");
+}
+
 TEST_F(ElementTest, ReadsAnAttributeAsAnInteger) {
     const auto root = Given("<r number=' -42 ' word='x' empty=''/>");
     int value = 1;

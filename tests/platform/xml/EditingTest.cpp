@@ -41,6 +41,7 @@ TEST(Editing, WhatTheDomOrXmlForbidsFailsAndChangesNothing) {
         {"bad attribute name", SetAttribute(a, "1x", "")},
         {"control character", SetAttribute(a, "x", "\x01")},
         {"contradicting declaration", SetAttribute(a, "xmlns:p", "urn:other")},
+        {"default moving its element", SetAttribute(b, "xmlns", "urn:d")},
         {"empty binding", SetAttribute(root, "xmlns:p", "")},
         {"reserved prefix", SetAttribute(root, "xmlns:xml", "urn:x")},
         {"-- in a comment", comment.As<IXMLDOMComment>()->appendData(Wide("--x").Get())},
