@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include <libxml/parserInternals.h>
 #include <libxml/valid.h>
 
 #include "platform/xml/Failure.h"
@@ -10,8 +11,13 @@
 namespace Platform::Xml {
 namespace {
 
+/// The reader refuses a prefix, local name or name without a colon of more UTF-8 bytes, so no node is given one: what
+/// is written must read back.
+constexpr std::size_t LongestNamePart = XML_MAX_TEXT_LENGTH;
+
 /// `part` ends at a NUL.
 void RequireNameWithoutColon(std::string_view part) {
+    Require(part.size() <= LongestNamePart, "the name is too long to be read again");
     Require(part.find(':') == std::string_view::npos && xmlValidateNameValue(AsXml(part.data())) == 1,
             "that is not a name");
 }

@@ -59,6 +59,31 @@ TEST_F(DocumentTest, ANamespaceFormRefusesAPrefixWithoutItsNamespace) {
     EXPECT_EQ(Name(document->createElement(L"p:x")), L"p:x");
 }
 
+TEST_F(DocumentTest, RefusesANameTooLongToBeReadAgain) {
+    constexpr std::size_t Longest = 10'000'000;  // UTF-8 bytes in a prefix or a local name
+    const std::wstring longest(Longest, L'a'), tooLong = longest + L'a';
+    const std::wstring fewerCharactersButTooLong(Longest / 2 + 1, L'é');
+    const auto root = document->createElement(L"r");
+    ExpectEachFails(
+        InvalidAccess,
+        {[&] { document->createElement(tooLong); }, [&] { document->createElement(fewerCharactersButTooLong); },
+         [&] { document->createElement(tooLong + L":x"); },
+         [&] { document->createElementNS(L"urn:p", L"p:" + tooLong); },
+         [&] { document->createAttribute(L"p:" + tooLong); },
+         [&] { document->createAttributeNS(L"urn:p", tooLong + L":x"); },
+         [&] { document->createProcessingInstruction(tooLong, L""); },
+         [&] { document->createEntityReference(tooLong); }, [&] { root->setAttribute(tooLong, L""); }});
+    EXPECT_FALSE(root->hasAttributes());
+
+    const auto longestRoot = document->createElementNS(L"urn:p", longest + L":" + longest);
+    longestRoot->appendChild(document->createProcessingInstruction(longest, L"d"));
+    document->appendChild(longestRoot);
+    EXPECT_TRUE(SaveAs("long.xml"));
+    EXPECT_TRUE(document->load((folder / "long.xml").wstring(), false));
+    EXPECT_EQ(Get(Root(), &ImpNode::getLocalName), longest);
+    EXPECT_EQ(Get(Root()->getFirstChild(), &ImpNode::getNodeName), longest);
+}
+
 TEST_F(DocumentTest, ShowsWhatItsDtdDeclares) {
     document->setProhibitDTD(false);
     const auto root = Given(R"(<!DOCTYPE r [
