@@ -27,6 +27,8 @@ public:
 
     /// Throws NOT_SUPPORTED_ERR.
     virtual RefPointer<ImpNode> setNamedItemNS(RefPointer<ImpNode> node);
+
+    /// Works, unlike setNamedItemNS, and returns the node removed.
     virtual RefPointer<ImpNode> removeNamedItemNS(const std::wstring& namespaceURI, const std::wstring& localName);
 
     // The rest is the library's own; a host cannot link to it.
