@@ -25,7 +25,8 @@ SchemaDocumentPtr SchemaIn(const VARIANT& value) {
 HRESULT SchemaCache::add(BSTR namespaceUri, VARIANT schema) {
     return Answer([&] {
         const SchemaDocumentPtr document = SchemaIn(schema);
-        Require(document->TargetNamespace() == ToXmlText(AsView(namespaceUri)), "the schema is for another namespace");
+        Require(document->TargetNamespace() == Collapsed(ToXmlText(AsView(namespaceUri))),
+                "the schema is for another namespace");
         const std::lock_guard lock(m_lock);
         m_schemas = SchemaSet::Extend(m_schemas.get(), {document});
     });
@@ -38,7 +39,7 @@ HRESULT SchemaCache::validate() {
 
 HRESULT SchemaCache::getSchema(BSTR namespaceUri, ISchema** schema) {
     return Answer([&] {
-        const std::string uri = ToXmlText(AsView(namespaceUri));
+        const std::string uri = Collapsed(ToXmlText(AsView(namespaceUri)));
         const std::shared_ptr<const SchemaSet> schemas = Schemas();
         Require(schemas && schemas->Covers(uri), "the cache holds no schema for that namespace");
         *schema = MakeSchemaModel(schemas, uri);

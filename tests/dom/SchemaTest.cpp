@@ -80,6 +80,8 @@ TEST_F(SchemaTest, AFileIsAddedForTheNamespaceOfItsRootElement) {
     } cases[] = {
         {plain, "urn:t"},
         {schema(""), ""},
+        {schema("targetNamespace=' urn:t '"), "urn:t"},
+        {schema("targetNamespace='urn:a \t\n b'"), "urn:a b"},
         {schema("targetNamespace = \"" + longName + "\""), longName},
         {"<!-- targetNamespace=\"urn:wrong\" -->" + plain, "urn:t"},
         {Encode(U"\xFEFF" + std::u32string(plain.begin(), plain.end()), "12"), "urn:t"},
