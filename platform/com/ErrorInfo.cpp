@@ -1,13 +1,21 @@
 #include "platform/com/ErrorInfo.h"
 
 #include <string>
+#include <utility>
 
 #include "platform/com/ComObject.h"
-#include "platform/com/ComPtr.h"
 
 namespace {
 
-thread_local ComPtr<IErrorInfo> threadsError;
+// A plain pointer: a thread variable with a destructor would keep the library from being unloaded. So a thread that
+// ends with an error object leaves it behind; each call that fails sets a new one, and the caller takes it.
+thread_local IErrorInfo* threadsError = nullptr;
+
+void Replace(IErrorInfo* info) {
+    if (IErrorInfo* const before = std::exchange(threadsError, info)) {
+        before->Release();
+    }
+}
 
 class ErrorInfo : public Platform::ComObject<IErrorInfo> {
 public:
@@ -28,7 +36,10 @@ HRESULT SetErrorInfo(DWORD reserved, IErrorInfo* info) {
     if (reserved != 0) {
         return E_INVALIDARG;
     }
-    threadsError = info;
+    if (info != nullptr) {
+        info->AddRef();
+    }
+    Replace(info);
     return S_OK;
 }
 
@@ -36,7 +47,7 @@ HRESULT GetErrorInfo(DWORD reserved, IErrorInfo** info) {
     if (reserved != 0 || info == nullptr) {
         return E_INVALIDARG;
     }
-    *info = threadsError.Detach();
+    *info = std::exchange(threadsError, nullptr);
     return *info != nullptr ? S_OK : S_FALSE;
 }
 
@@ -44,9 +55,9 @@ namespace Platform {
 
 void SetErrorDescription(std::wstring_view description) {
     try {
-        threadsError = ComPtr<IErrorInfo>::Adopt(new ErrorInfo(description));
+        Replace(new ErrorInfo(description));
     } catch (const std::bad_alloc&) {
-        threadsError = nullptr;
+        Replace(nullptr);
     }
 }
 
