@@ -103,8 +103,9 @@ TEST_F(DiagnosticsTest, TheTraceSaysWhyASchemaWasRefused) {
     };
     for (const auto& [location, cause] : locations) {
         written.clear();
-        EXPECT_THAT(StandardErrorOf([&] { document->setExternalSchemaLocation(L"urn:t", location); }),
-                    testing::EndsWith("Error C00CE201: The document does not follow its DTD or schema.\r\n\n(thrown)"));
+        EXPECT_THAT(
+            StandardErrorOf([&, &location = location] { document->setExternalSchemaLocation(L"urn:t", location); }),
+            testing::EndsWith("Error C00CE201: The document does not follow its DTD or schema.\r\n\n(thrown)"));
         EXPECT_THAT(written, testing::ContainsRegex("XMLParser: .*" + Utf16ToAnsi(location) + ".*" + cause)) << cause;
     }
     const std::pair<std::wstring, std::string> files[] = {

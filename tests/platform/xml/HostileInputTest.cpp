@@ -143,7 +143,9 @@ TEST(HostileInput, ASubstitutionThroughAMemberOfAUnionIsRefusedInTime) {
          S_OK},
     };
     for (const auto& [content, result] : schemas) {
-        EXPECT_TRUE(AnswersInTime([&] { return AddSchema(MakeCache(), "", content) == result; })) << content;
+        EXPECT_TRUE(AnswersInTime([&, &content = content, result = result] {
+            return AddSchema(MakeCache(), "", content) == result;
+        })) << content;
     }
 
     // Whichever way the schema comes in.
