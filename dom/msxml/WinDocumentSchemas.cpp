@@ -117,8 +117,9 @@ bool WinDocument::setExternalSchemaLocation(const std::wstring& nSpace, const st
             ("load schema returned an error: " + Cause(newValue, LoadFailureOf(*pDoc.Get())) + "\n").c_str());
     }
     const HRESULT added = mpXS->add(Bstr(nSpace).Get(), Variant::Dispatch(pDoc.Get()));
-    if (FAILED(added) && isLoaded) {
-        TraceRefusal(newValue, RefusalOf(added));
+    // A document that did not load has had its cause traced.
+    if (const std::wstring refusal = FAILED(added) ? RefusalOf(added) : std::wstring(); isLoaded && !refusal.empty()) {
+        TraceRefusal(newValue, refusal);
     }
     ReportAndThrow(added,
                    L"Error executing \"mpXS->add(CComBSTR(nSpace.c_str()), CComVariant(pDoc.GetInterfacePtr()))\"\n");
