@@ -2,11 +2,13 @@
 // calls that they quote are.
 #include <optional>
 
+#include "base/Encodings.h"
 #include "dom/msxml/Calls.h"
 #include "dom/msxml/Diagnostics.h"
 #include "dom/msxml/WinDocument.h"
 #include "filesystem/FileChannel.h"
 #include "filesystem/FileSpec.h"
+#include "platform/com/ErrorInfo.h"
 
 namespace DOM {
 
@@ -19,11 +21,12 @@ constexpr const wchar_t* SchemaCacheClasses[] = {
     L"{F5078F34-C551-11D3-89B9-0000F81FE221}",
 };
 
-/// Throws FileException for a file that exists and cannot be read.
-bool HasContent(const std::wstring& path) {
+/// Why the file offers no schema; empty when it has content. Throws FileException for a file that exists and cannot
+/// be read.
+std::wstring LackOfContent(const std::wstring& path) {
     const FileSpec file{FilePath(path)};
     if (!file.Exists()) {
-        return false;
+        return HresultText(HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND));
     }
     // Shared, because other threads may be adding the same schema to their documents.
     const FileChannel channel = file.Open(OpenRead | OpenShareRead);
@@ -33,20 +36,55 @@ bool HasContent(const std::wstring& path) {
         channel.Read(&first, sizeof first, &count);
     }
     channel.Close();
-    return count != 0;
+    return count != 0 ? std::wstring() : L"The file is empty.";
 }
 
-/// Nothing when the file cannot be read as XML.
-std::optional<std::wstring> ReadTargetNamespace(const std::wstring& path) {
+/// What MSXML says about a document that it did not load.
+std::wstring LoadFailureOf(IXMLDOMDocument2& document) {
+    ComPtr<IXMLDOMParseError> error;
+    if (FAILED(document.get_parseError(error.Receive())) || !error) {
+        return HresultText(E_FAIL);
+    }
+    return MakeParseErrorRecord(*error.Get()).reason;
+}
+
+/// Why the cache refused a schema, in MSXML's words where it gave them, else in the system's.
+std::wstring RefusalOf(HRESULT result) {
+    ComPtr<IErrorInfo> info;
+    Bstr description;
+    if (GetErrorInfo(0, info.Receive()) == S_OK && SUCCEEDED(info->GetDescription(description.Receive())) &&
+        !description.View().empty()) {
+        return std::wstring(description.View());
+    }
+    return HresultText(result);
+}
+
+/// The cause, after the schema's path or URL unless it names that already.
+std::string Cause(const std::wstring& pathOrUrl, const std::wstring& cause) {
+    return Utf16ToAnsi(cause.find(pathOrUrl) != std::wstring::npos ? cause : L"\"" + pathOrUrl + L"\": " + cause);
+}
+
+void TraceRefusal(const std::wstring& pathOrUrl, const std::wstring& cause) {
+    TraceParserError((Cause(pathOrUrl, cause) + "\n").c_str());
+}
+
+/// Nothing, with the cause, when the file cannot be read as XML.
+std::optional<std::wstring> ReadTargetNamespace(const std::wstring& path, std::wstring& cause) {
     const ComPtr<IXMLDOMDocument2> schema = WinDocument::createMsxmlDocument();
     if (!schema) {
+        cause = HresultText(E_FAIL);
         return std::nullopt;
     }
     ReadInIsolation(*schema.Get());
     ComPtr<IXMLDOMElement> root;
     Variant value;
-    if (!LoadResource(*schema.Get(), path) || FAILED(schema->get_documentElement(root.Receive())) ||
+    if (!LoadResource(*schema.Get(), path)) {
+        cause = LoadFailureOf(*schema.Get());
+        return std::nullopt;
+    }
+    if (FAILED(schema->get_documentElement(root.Receive())) ||
         FAILED(root->getAttribute(Bstr(L"targetNamespace").Get(), value.Receive()))) {
+        cause = HresultText(E_FAIL);
         return std::nullopt;
     }
     return std::wstring(value.View());
@@ -73,21 +111,34 @@ bool WinDocument::setExternalSchemaLocation(const std::wstring& nSpace, const st
     VARIANT_BOOL isSuccessful = VARIANT_FALSE;
     ReportAndThrow(pDoc->load(MakeStringVariant(newValue), &isSuccessful),
                    L"Error executing \"pDoc->load(CComVariant(newValue.c_str()), &isSuccessful)\"\n");
-    if (isSuccessful != VARIANT_TRUE) {
-        TraceParserError("load schema returned an error\n");
+    const bool isLoaded = isSuccessful == VARIANT_TRUE;
+    if (!isLoaded) {
+        TraceParserError(
+            ("load schema returned an error: " + Cause(newValue, LoadFailureOf(*pDoc.Get())) + "\n").c_str());
     }
-    ReportAndThrow(mpXS->add(Bstr(nSpace).Get(), Variant::Dispatch(pDoc.Get())),
+    const HRESULT added = mpXS->add(Bstr(nSpace).Get(), Variant::Dispatch(pDoc.Get()));
+    // A document that did not load has had its cause traced.
+    if (const std::wstring refusal = FAILED(added) ? RefusalOf(added) : std::wstring(); isLoaded && !refusal.empty()) {
+        TraceRefusal(newValue, refusal);
+    }
+    ReportAndThrow(added,
                    L"Error executing \"mpXS->add(CComBSTR(nSpace.c_str()), CComVariant(pDoc.GetInterfacePtr()))\"\n");
     return SUCCEEDED(mpXS->validate());
 }
 
 bool WinDocument::setExternalSchemaFile(const std::wstring& path) {
-    if (!HasContent(path)) {
+    if (const std::wstring lack = LackOfContent(path); !lack.empty()) {
+        TraceRefusal(path, lack);
         return false;
     }
     ensureSchemaCache();
-    const std::optional<std::wstring> nSpace = ReadTargetNamespace(path);
-    return nSpace && SUCCEEDED(mpXS->add(Bstr(*nSpace).Get(), MakeStringVariant(path)));
+    std::wstring cause;
+    const std::optional<std::wstring> nSpace = ReadTargetNamespace(path, cause);
+    const HRESULT added = nSpace ? mpXS->add(Bstr(*nSpace).Get(), MakeStringVariant(path)) : E_FAIL;
+    if (FAILED(added)) {
+        TraceRefusal(path, nSpace ? RefusalOf(added) : cause);
+    }
+    return SUCCEEDED(added);
 }
 
 void WinDocument::clearExternalSchemas() {

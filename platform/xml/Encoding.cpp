@@ -115,7 +115,7 @@ std::string Encoder::Encode(std::string_view utf8) {
     return bytes;
 }
 
-std::optional<std::string> DecodeExternalText(std::string bytes) {
+std::optional<ExternalText> DecodeExternalText(std::string bytes) {
     if (const std::string encoding = EncodingOf(bytes); !IsUtf8(encoding)) {
         Converter converter(encoding);
         bytes = converter.Decode(bytes);
@@ -125,9 +125,9 @@ std::optional<std::string> DecodeExternalText(std::string bytes) {
     }
     std::string_view text = bytes;
     SkipByteOrderMark(text);
-    TakeDeclaration(text);
-    bytes.erase(0, bytes.size() - text.size());
-    return bytes.find('\0') == std::string::npos ? std::optional(std::move(bytes)) : std::nullopt;
+    const std::optional<std::string_view> declaration = TakeDeclaration(text);
+    ExternalText external{std::string(text), declaration ? std::optional<std::string>(*declaration) : std::nullopt};
+    return external.text.find('\0') == std::string::npos ? std::optional(std::move(external)) : std::nullopt;
 }
 
 }  // namespace Platform::Xml

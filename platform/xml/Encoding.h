@@ -60,9 +60,14 @@ private:
     bool m_needsMark;
 };
 
-/// A whole external entity or DTD as UTF-8, without its byte-order mark and its text declaration. Nothing when the
-/// bytes are not text in the encoding that they claim.
-std::optional<std::string> DecodeExternalText(std::string bytes);
+/// A whole external entity or DTD as UTF-8, without its byte-order mark and its text declaration.
+struct ExternalText {
+    std::string text;
+    std::optional<std::string> declaration;  ///< what stood between "<?xml" and "?>"
+};
+
+/// Nothing when the bytes are not text in the encoding that they claim.
+std::optional<ExternalText> DecodeExternalText(std::string bytes);
 
 void SkipByteOrderMark(std::string_view& utf8);
 

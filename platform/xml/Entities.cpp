@@ -7,6 +7,7 @@
 #include "platform/xml/Encoding.h"
 #include "platform/xml/Source.h"
 #include "platform/xml/Strings.h"
+#include "platform/xml/XmlDeclaration.h"
 
 namespace Platform::Xml {
 namespace {
@@ -67,7 +68,7 @@ xmlEntity* Entities::ForExpansion(const xmlParserCtxt& parser, xmlEntity* entity
     // An external entity in an attribute value is an error, which the parser must see in order to report it.
     const bool isInAttribute = parser.instate == XML_PARSER_ATTRIBUTE_VALUE;
     if (IsExternal(*entity) && !isInAttribute) {
-        entity = ForExternal(*entity);
+        entity = ForExternal(parser, *entity);
     }
     m_budget.Spend(entity->length);
 
@@ -103,18 +104,28 @@ xmlParserInput* Entities::OpenExternalSubset(xmlParserCtxt& parser, const xmlCha
     return input;
 }
 
-void Entities::Fetch(const Location& location, StandIn& standIn) {
+void Entities::Fetch(const Location& location, StandIn& standIn, std::string_view documentVersion) {
     const std::unique_ptr<Source> source = Open(location, NamedBy::Document);
-    std::optional<std::string> text = DecodeExternalText(ReadAll(*source));
-    if (!text) {
+    std::optional<ExternalText> external = DecodeExternalText(ReadAll(*source));
+    if (!external) {
         throw Failure{XML_E_NOT_WELL_FORMED, "\"" + location.Text() + "\" is not text in the encoding that it claims."};
     }
-    m_budget.Earn(text->size());
-    standIn.text = std::move(*text);
+    // The parser never sees the declaration, so it is judged here.
+    if (external->declaration) {
+        std::string_view fault = TextDeclarationFault(*external->declaration);
+        if (fault.empty() && documentVersion == "1.0" && DeclaredVersion(*external->declaration) != "1.0") {
+            fault = "Version mismatch between document and entity";
+        }
+        if (!fault.empty()) {
+            throw Failure{XML_E_NOT_WELL_FORMED, "In \"" + location.Text() + "\": " + std::string(fault) + "."};
+        }
+    }
+    m_budget.Earn(external->text.size());
+    standIn.text = std::move(external->text);
     standIn.location = source->GetLocation().Text();
 }
 
-xmlEntity* Entities::ForExternal(const xmlEntity& entity) {
+xmlEntity* Entities::ForExternal(const xmlParserCtxt& parser, const xmlEntity& entity) {
     const xmlEntityType type =
         entity.etype == XML_EXTERNAL_PARAMETER_ENTITY ? XML_INTERNAL_PARAMETER_ENTITY : XML_INTERNAL_GENERAL_ENTITY;
     if (!m_options.resolvesExternals) {
@@ -122,7 +133,9 @@ xmlEntity* Entities::ForExternal(const xmlEntity& entity) {
     }
     const auto [entry, isNew] = m_external.try_emplace(&entity);
     if (isNew) {
-        Fetch(m_declaredAt.at(&entity).Resolve(AsView(entity.SystemID)), entry->second);
+        const bool isGeneral = entity.etype == XML_EXTERNAL_GENERAL_PARSED_ENTITY;
+        Fetch(m_declaredAt.at(&entity).Resolve(AsView(entity.SystemID)), entry->second,
+              isGeneral ? AsView(parser.version != nullptr ? parser.version : AsXml("1.0")) : std::string_view());
     }
     return entry->second.Present(type);
 }

@@ -49,8 +49,9 @@ private:
         std::string location;
     };
 
-    void Fetch(const Location& location, StandIn& standIn);
-    xmlEntity* ForExternal(const xmlEntity& entity);
+    /// `documentVersion` is given for a general entity, whose version must be the document's.
+    void Fetch(const Location& location, StandIn& standIn, std::string_view documentVersion = {});
+    xmlEntity* ForExternal(const xmlParserCtxt& parser, const xmlEntity& entity);
 
     const Location& m_documentLocation;
     const ReadOptions& m_options;

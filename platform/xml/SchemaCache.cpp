@@ -1,5 +1,7 @@
 #include "platform/xml/SchemaCache.h"
 
+#include "platform/com/ErrorInfo.h"
+#include "platform/win32/Unicode.h"
 #include "platform/xml/Handle.h"
 #include "platform/xml/SchemaModel.h"
 #include "platform/xml/SchemaSet.h"
@@ -22,12 +24,20 @@ SchemaDocumentPtr SchemaIn(const VARIANT& value) {
 
 }  // namespace
 
+// The caller finds the reason for a refusal in the thread's error object.
 HRESULT SchemaCache::add(BSTR namespaceUri, VARIANT schema) {
     return Answer([&] {
-        const SchemaDocumentPtr document = SchemaIn(schema);
-        Require(document->TargetNamespace() == ToXmlText(AsView(namespaceUri)), "the schema is for another namespace");
-        const std::lock_guard lock(m_lock);
-        m_schemas = SchemaSet::Extend(m_schemas.get(), {document});
+        SetErrorInfo(0, nullptr);
+        try {
+            const SchemaDocumentPtr document = SchemaIn(schema);
+            Require(document->TargetNamespace() == Collapsed(ToXmlText(AsView(namespaceUri))),
+                    "the schema is for another namespace");
+            const std::lock_guard lock(m_lock);
+            m_schemas = SchemaSet::Extend(m_schemas.get(), {document});
+        } catch (const Failure& failure) {
+            SetErrorDescription(ToWide(failure.reason));
+            throw;
+        }
     });
 }
 
@@ -38,7 +48,7 @@ HRESULT SchemaCache::validate() {
 
 HRESULT SchemaCache::getSchema(BSTR namespaceUri, ISchema** schema) {
     return Answer([&] {
-        const std::string uri = ToXmlText(AsView(namespaceUri));
+        const std::string uri = Collapsed(ToXmlText(AsView(namespaceUri)));
         const std::shared_ptr<const SchemaSet> schemas = Schemas();
         Require(schemas && schemas->Covers(uri), "the cache holds no schema for that namespace");
         *schema = MakeSchemaModel(schemas, uri);

@@ -53,7 +53,11 @@ SchemaDocument::SchemaDocument(Source& source, std::string identity)
     if (!IsXsd(Root(), "schema")) {
         throw Failure{XML_E_NOT_VALID, "\"" + source.GetLocation().Text() + "\" is not an XML Schema."};
     }
-    m_targetNamespace = Trimmed(AttributeValue(Root(), "targetNamespace").value_or(""));
+    // The compiler would take a namespace as it stands, and then find nothing under its name.
+    if (xmlNode* const attribute = FindAttribute(Root(), "targetNamespace")) {
+        m_targetNamespace = Collapsed(ValueOf(attribute));
+        ReplaceChildrenByText(attribute, m_targetNamespace);
+    }
     ForEachChildElement(Root(), [&](xmlNode* child) { TakeReference(child, source.GetLocation()); });
     m_text = DataOf(Root());
 }
@@ -73,11 +77,13 @@ void SchemaDocument::TakeReference(xmlNode* element, const Location& base) {
         return;
     }
     const Location location = base.Resolve(ValueOf(attribute));
-    const Reference& reference =
-        m_references.emplace_back(Reference{location, location.Identity(), isImport,
-                                            std::string(Trimmed(AttributeValue(element, "namespace").value_or("")))});
+    const Reference& reference = m_references.emplace_back(Reference{
+        location, location.Identity(), isImport, Collapsed(AttributeValue(element, "namespace").value_or(""))});
     ReplaceChildrenByText(
         attribute, isImport ? AddressOfNamespace(reference.importedNamespace) : AddressOfDocument(reference.identity));
+    if (xmlNode* const importedNamespace = FindAttribute(element, "namespace"); isImport && importedNamespace) {
+        ReplaceChildrenByText(importedNamespace, reference.importedNamespace);
+    }
 }
 
 }  // namespace Platform::Xml

@@ -5,6 +5,7 @@
 #include "platform/xml/Failure.h"
 #include "platform/xml/Output.h"
 #include "platform/xml/SchemaLimits.h"
+#include "platform/xml/SchemaSubstitutions.h"
 
 namespace Platform::Xml {
 namespace {
@@ -74,6 +75,7 @@ void SchemaSet::Build(Imports imports) {
         }
     }
     RequireBoundedExpansion(*this);
+    RequireSubstitutableTypes(*this);
     m_compiled = CompileSchema(SchemaDocument::AddressOfNamespace(EntryNamespace), Texts());
 }
 

@@ -33,6 +33,14 @@ std::string_view Trimmed(std::string_view text) {
     return text.substr(0, text.find_last_not_of(Blanks) + 1);
 }
 
+std::string Collapsed(std::string_view text) {
+    std::string collapsed;
+    while (!IsBlank(text)) {
+        collapsed.append(collapsed.empty() ? "" : " ").append(TakeWord(text));
+    }
+    return collapsed;
+}
+
 bool IsOneOfIgnoringCase(std::string_view text, std::initializer_list<const char*> choices) {
     const std::string terminated(text);
     return std::any_of(choices.begin(), choices.end(), [&](const char* choice) {

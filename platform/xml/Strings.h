@@ -36,6 +36,9 @@ inline bool IsBlank(char character) {
 bool IsBlank(std::string_view text);
 std::string_view Trimmed(std::string_view text);
 
+/// Trimmed, with each run of white space inside made one blank: how a URI in a schema is read.
+std::string Collapsed(std::string_view text);
+
 /// Ignores the case of ASCII letters only.
 bool IsOneOfIgnoringCase(std::string_view text, std::initializer_list<const char*> choices);
 

@@ -82,6 +82,32 @@ bool IsWellFormedDeclaration(std::string_view data) {
            IsBlank(data);
 }
 
+std::string_view TextDeclarationFault(std::string_view data) {
+    std::string_view rest = data;
+    const auto first = TakePseudoAttribute(rest);
+    std::optional<std::string_view> encoding;
+    if (first && first->name == "version") {
+        if (!IsVersion(first->value)) {
+            return "Malformed declaration expecting version";
+        }
+        encoding = TakeOptional(rest, "encoding");
+    } else if (first && first->name == "encoding") {
+        encoding = first->value;  // the blank before it is gone already
+    }
+    if (!encoding) {
+        return DeclaredEncoding(data).empty() ? "Missing encoding in text declaration"
+                                              : "parsing XML declaration: '?>' expected";
+    }
+    return !IsEncodingName(*encoding) ? "Invalid XML encoding name"
+           : !IsBlank(rest)           ? "parsing XML declaration: '?>' expected"
+                                      : "";
+}
+
+std::string_view DeclaredVersion(std::string_view data) {
+    const auto version = TakePseudoAttribute(data);
+    return version && version->name == "version" ? version->value : "1.0";
+}
+
 std::string_view DeclaredEncoding(std::string_view data) {
     const auto encoding = FindEncoding(data);
     return encoding ? encoding->value : std::string_view();

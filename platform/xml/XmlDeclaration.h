@@ -21,6 +21,13 @@ std::optional<std::string_view> TakeDeclaration(std::string_view& text);
 
 bool IsWellFormedDeclaration(std::string_view data);
 
+/// What is wrong with the declaration that begins an external entity or DTD, in the words of libxml2; empty when
+/// nothing is. It may name a version, must name an encoding, and nothing else.
+std::string_view TextDeclarationFault(std::string_view data);
+
+/// "1.0" when the declaration names none.
+std::string_view DeclaredVersion(std::string_view data);
+
 /// Empty when no encoding is declared.
 std::string_view DeclaredEncoding(std::string_view data);
 std::string WithoutEncoding(std::string_view data);

@@ -80,6 +80,8 @@ TEST_F(SchemaTest, AFileIsAddedForTheNamespaceOfItsRootElement) {
     } cases[] = {
         {plain, "urn:t"},
         {schema(""), ""},
+        {schema("targetNamespace=' urn:t '"), "urn:t"},
+        {schema("targetNamespace='urn:a \t\n b'"), "urn:a b"},
         {schema("targetNamespace = \"" + longName + "\""), longName},
         {"<!-- targetNamespace=\"urn:wrong\" -->" + plain, "urn:t"},
         {Encode(U"\xFEFF" + std::u32string(plain.begin(), plain.end()), "12"), "urn:t"},
@@ -142,6 +144,21 @@ TEST_F(SchemaTest, WithoutACacheTheNamespaceIsTakenAsTheLocation) {
     EXPECT_TRUE(document->haveDefaultValue(path.wstring(), L"e"));
     document->clearExternalSchemas();
     EXPECT_EQ(Get(document, &ImpDocument::getDefaultValue, path.wstring(), L"e"), L"v");
+
+    // Only an offer that reaches the engine makes the cache, whether or not the schema is taken.
+    const auto isTakenAsLocationAfter = [&](const Action& offer) {
+        document->clearExternalSchemas();
+        try {
+            offer();
+            return document->haveDefaultValue(path.wstring(), L"e");
+        } catch (const long) {
+            return false;
+        }
+    };
+    EXPECT_TRUE(isTakenAsLocationAfter([&] { document->setExternalSchemaFile((folder / "none").wstring()); }));
+    EXPECT_TRUE(isTakenAsLocationAfter([&] { document->setExternalSchemaFile(File("empty.xsd", "")); }));
+    EXPECT_FALSE(isTakenAsLocationAfter([&] { document->setExternalSchemaFile(File("other.xsd", "<r/>")); }));
+    EXPECT_FALSE(isTakenAsLocationAfter([&] { AddSchema(NumberElement); }));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "dom/msxml/Diagnostics.h"
 #include "platform/win32/Steering.h"
 #include "tests/dom/Host.h"
+#include "tests/support/HttpServer.h"
 
 using testing::HasSubstr;
 using testing::StartsWith;
@@ -81,6 +82,43 @@ TEST_F(DiagnosticsTest, FailedSchemaCallsAreNamedAndTheSeriousOnesThrown) {
         });
         EXPECT_EQ(printed, "Error executing \"" + quoted + "\"\nError 80004005: The operation failed.\r\n\n" +
                                (isThrown ? "(thrown)" : ""));
+    }
+}
+
+TEST_F(DiagnosticsTest, TheTraceSaysWhyASchemaWasRefused) {
+    const HttpServer server;
+    std::filesystem::create_directory(folder / "folder");
+    const std::string url = server.Url("/absent");
+    const std::wstring unfinished = File("unfinished.xsd", "<r>");
+    const std::wstring empty = File("empty.xsd", "");
+    const std::wstring other = File("other.xsd", "<r/>");
+    const std::wstring broken = File("broken.xsd", Schema("<xs:element name='e' type='t:missing'/>"));
+    const std::pair<std::wstring, std::string> locations[] = {
+        {unfinished, "Premature end of data"},
+        {empty, "Document is empty"},
+        {(folder / "folder").wstring(), "Is a directory"},
+        {std::wstring(url.begin(), url.end()), "404"},
+        {other, "is not an XML Schema"},
+        {broken, "does not resolve"},
+    };
+    for (const auto& [location, cause] : locations) {
+        written.clear();
+        EXPECT_THAT(
+            StandardErrorOf([&, &location = location] { document->setExternalSchemaLocation(L"urn:t", location); }),
+            testing::EndsWith("Error C00CE201: The document does not follow its DTD or schema.\r\n\n(thrown)"));
+        EXPECT_THAT(written, testing::ContainsRegex("XMLParser: .*" + Utf16ToAnsi(location) + ".*" + cause)) << cause;
+    }
+    const std::pair<std::wstring, std::string> files[] = {
+        {(folder / "missing.xsd").wstring(), "no such file"},
+        {unfinished, "Premature end of data"},
+        {empty, "The file is empty"},
+        {other, "is not an XML Schema"},
+        {broken, "does not resolve"},
+    };
+    for (const auto& [path, cause] : files) {
+        written.clear();
+        EXPECT_FALSE(document->setExternalSchemaFile(path));
+        EXPECT_THAT(written, testing::ContainsRegex("XMLParser: .*" + Utf16ToAnsi(path) + ".*" + cause)) << cause;
     }
 }
 

@@ -1,4 +1,11 @@
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <functional>
+#include <thread>
 
 #include "tests/platform/xml/Schemas.h"
 #include "tests/support/HttpServer.h"
@@ -81,6 +88,84 @@ TEST(HostileInput, AnInlineSchemaCannotMultiplyItselfOrExhaustTheStack) {
         EXPECT_EQ(Document(Validate | InlineSchemas).Parse("<r>" + SchemaText("", content) + "</r>"),
                   XML_E_LIMIT_EXCEEDED)
             << link;
+    }
+}
+
+/// Runs the check in a child process, which is killed when it has not answered within the limit.
+bool AnswersInTime(const std::function<bool()>& check) {
+    constexpr auto Limit = std::chrono::seconds(5);
+    const pid_t child = fork();
+    if (child == 0) {
+        _exit(check() ? 0 : 1);
+    }
+    int status = 0;
+    for (const auto end = std::chrono::steady_clock::now() + Limit; waitpid(child, &status, WNOHANG) == 0;) {
+        if (std::chrono::steady_clock::now() > end) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            ADD_FAILURE() << "no answer within " << Limit.count() << " seconds";
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST(HostileInput, ASubstitutionThroughAMemberOfAUnionIsRefusedInTime) {
+    const std::string union_ = "<xs:simpleType name='u'><xs:union memberTypes='xs:integer'/></xs:simpleType>";
+    const std::string head = "<xs:element name='head' type='u'/>";
+    const std::string member = "<xs:element name='member' substitutionGroup='head' type='xs:integer'/>";
+    const std::pair<std::string, HRESULT> schemas[] = {
+        {union_ + head + member, XML_E_NOT_VALID},
+        {"<xs:simpleType name='u'><xs:union memberTypes='xs:string xs:decimal'/></xs:simpleType>" + head + member,
+         XML_E_NOT_VALID},
+        {"<xs:simpleType name='v'><xs:union memberTypes='xs:integer'/></xs:simpleType>"
+         "<xs:simpleType name='u'><xs:union memberTypes='v'/></xs:simpleType>" +
+             head + member,
+         XML_E_NOT_VALID},
+        {"<xs:element name='head'><xs:simpleType><xs:union memberTypes='xs:integer'/></xs:simpleType></xs:element>" +
+             member,
+         XML_E_NOT_VALID},
+        {union_ + head +
+             "<xs:element name='member' substitutionGroup='head'><xs:complexType><xs:simpleContent>"
+             "<xs:extension base='xs:integer'/></xs:simpleContent></xs:complexType></xs:element>",
+         XML_E_NOT_VALID},
+        {union_ + head + "<xs:element name='mid' abstract='true' substitutionGroup='head' type='xs:integer'/>" +
+             "<xs:element name='member' substitutionGroup='mid'/>",
+         XML_E_NOT_VALID},
+        {union_ + "<xs:element name='head' type='u' block='restriction'/>" + member, XML_E_NOT_VALID},
+        {union_ + head + "<xs:element name='member' substitutionGroup='head' type='xs:integer' abstract='true'/>",
+         S_OK},
+        {union_ + "<xs:element name='head' type='u' block='#all'/>" + member, S_OK},
+        {union_ + "<xs:simpleType name='d'><xs:restriction base='u'/></xs:simpleType>" + head +
+             "<xs:element name='member' substitutionGroup='head' type='d'/><xs:element name='bare' "
+             "substitutionGroup='head'/>",
+         S_OK},
+    };
+    for (const auto& [content, result] : schemas) {
+        EXPECT_TRUE(AnswersInTime([&, &content = content, result = result] {
+            return AddSchema(MakeCache(), "", content) == result;
+        })) << content;
+    }
+
+    // Whichever way the schema comes in.
+    const TemporaryFolder folder;
+    const std::string schema = folder.Write("s.xsd", SchemaText("", union_ + head + member)).string();
+    const std::string including = folder.Write("i.xsd", SchemaText("", "<xs:include schemaLocation='s.xsd'/>"));
+    const std::string importing =
+        folder.Write("m.xsd", SchemaText("urn:m", "<xs:import schemaLocation='s.xsd'/><xs:element name='r'/>"));
+    const std::string hinted = folder.Write("h.xml", "<head" + Xsi + "xsi:noNamespaceSchemaLocation='s.xsd'>1</head>");
+    const std::function<HRESULT()> ways[] = {
+        [&] { return AddFile(MakeCache(), "", schema); },
+        [&] { return AddFile(MakeCache(), "", including); },
+        [&] { return AddFile(MakeCache(), "urn:m", importing); },
+        [&] { return Document(Validate | Resolve).Load(hinted); },
+        [&] {
+            return Document(Validate | InlineSchemas).Parse("<r>" + SchemaText("", union_ + head + member) + "</r>");
+        },
+    };
+    for (const auto& way : ways) {
+        EXPECT_TRUE(AnswersInTime([&] { return way() == XML_E_NOT_VALID; }));
     }
 }
 

@@ -196,6 +196,44 @@ TEST(Reading, ExternalPartsAreSoughtFromWhereTheyAreDeclared) {
     EXPECT_EQ(Document(AllowDtd | Resolve | Validate).Load(path), INET_E_OBJECT_NOT_FOUND);
 }
 
+TEST(Reading, AnExternalPartMayBeginOnlyWithAWellFormedTextDeclaration) {
+    const TemporaryFolder folder;
+    const auto path = folder.Write("a.xml", "<!DOCTYPE r SYSTEM 'r.dtd' [<!ENTITY e SYSTEM 'e.ent'>]><r>&e;</r>");
+    const auto read = [&](const std::string& dtd, const std::string& entity) {
+        folder.Write("r.dtd", dtd + "<!ELEMENT r (#PCDATA)>");
+        folder.Write("e.ent", entity + "text");
+        const Document document(AllowDtd | Resolve | Validate);
+        const HRESULT result = document.Load(path);
+        return std::pair(result, document.Error().reason);
+    };
+    const std::string good[] = {"", "<?xml encoding='UTF-8'?>", "<?xml version=\"1.0\" encoding='ISO-8859-1' ?>",
+                                "<?xml\tversion='1.0'\nencoding='UTF-8'?>"};
+    for (const std::string& declaration : good) {
+        EXPECT_EQ(read(declaration, declaration), std::pair(S_OK, ""s)) << declaration;
+    }
+    EXPECT_EQ(read("<?xml version='1.1' encoding='UTF-8'?>", "").first, S_OK);
+
+    const std::pair<std::string, std::string> bad[] = {
+        {"<?xml version='1.0' encoding='UTF-8' standalone='yes'?>", "'?>' expected"},
+        {"<?xml version='1.0'?>", "Missing encoding in text declaration"},
+        {"<?xml standalone='no'?>", "Missing encoding in text declaration"},
+        {"<?xml encoding='UTF-8' version='1.0'?>", "'?>' expected"},
+        {"<?xml version='2.0' encoding='UTF-8'?>", "expecting version"},
+    };
+    for (const auto& [declaration, reason] : bad) {
+        for (const auto& [dtd, entity] : {std::pair(declaration, ""s), std::pair(""s, declaration)}) {
+            const auto [result, said] = read(dtd, entity);
+            EXPECT_EQ(result, XML_E_NOT_WELL_FORMED) << dtd << entity;
+            EXPECT_THAT(said, HasSubstr(reason)) << dtd << entity;
+            EXPECT_THAT(said, HasSubstr(dtd.empty() ? "e.ent" : "r.dtd"));
+        }
+    }
+    EXPECT_EQ(read("", "<?xml version='1.1' encoding='UTF-8'?>"),
+              std::pair(XML_E_NOT_WELL_FORMED,
+                        "In \"" + (folder / "e.ent").string() + "\": Version mismatch between document and entity."));
+    EXPECT_EQ(read("", " <?xml encoding='UTF-8'?>").first, XML_E_NOT_WELL_FORMED);
+}
+
 TEST(Reading, TheDocumentTypeListsItsEntitiesAndNotations) {
     const Document document = Parsed(
         "<!DOCTYPE r [<!NOTATION gif PUBLIC 'pub'><!ENTITY % p ''><!ENTITY t 'text'><!ENTITY t 'again'>"

@@ -97,6 +97,24 @@ TEST(Validation, SchemasMergeAndARefusedOneChangesNothing) {
     EXPECT_EQ(document.Parse("<n>x</n>"), XML_E_NOT_VALID);
 }
 
+TEST(Validation, ANamespaceIsReadWithItsWhiteSpaceCollapsed) {
+    const TemporaryFolder folder;
+    folder.Write("b.xsd", SchemaText("urn:b", Number));
+    const Cache cache = MakeCache();
+    ASSERT_EQ(AddFile(cache, "urn:a\n",
+                      folder.Write("a.xsd",
+                                   "<xs:schema xmlns:xs='http://www.w3.org/2001/XMLSchema' xmlns:b='urn:b' "
+                                   "xmlns:t='urn:a' targetNamespace=' urn:a '><xs:import namespace='urn:b\t' "
+                                   "schemaLocation='b.xsd'/><xs:element name='r' type='t:c'/>"
+                                   "<xs:complexType name='c'><xs:sequence><xs:element ref='b:n'/>"
+                                   "</xs:sequence></xs:complexType></xs:schema>")),
+              S_OK);
+    const Document document(Validate, cache);
+    EXPECT_EQ(document.Parse("<r xmlns='urn:a'><n xmlns='urn:b'>1</n></r>"), S_OK) << document.Error().reason;
+    EXPECT_EQ(document.Parse("<r xmlns='urn:a'><n xmlns='urn:b'>x</n></r>"), XML_E_NOT_VALID);
+    EXPECT_TRUE(Get<ISchema>(cache, &IXMLDOMSchemaCollection2::getSchema, Wide(" urn:a").Get()));
+}
+
 TEST(Validation, HintsAreFollowedWhenExternalsAreResolvedAndTheCacheWins) {
     const TemporaryFolder folder;
     folder.Write("n.xsd", SchemaText("urn:a", Number));
