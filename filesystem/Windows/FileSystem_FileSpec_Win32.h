@@ -25,6 +25,7 @@ struct FileIdentity {
 class FileSpec_Win32 : public FileSpec_IF, public AliasSpec_IF, public FolderSpec_IF {
 public:
     class Iterator;
+    class Children;
 
     FileSpec_Win32(const FilePath& path, RefPointer<Volume_IF> volume);
 
@@ -82,6 +83,9 @@ public:
 
 private:
     enum class TimeKind { Creation, Access, Modification };
+
+    /// A child whose path, made from the folder's, is known to be normal.
+    FileSpec_Win32(const FileSpec_Win32& folder, std::wstring path);
 
     void Normalize(const FilePath& path);
     void MakeAbsolute();
