@@ -2,6 +2,7 @@
 
 #include "filesystem/FolderEntries.h"
 #include "filesystem/FolderSpec.h"
+#include "filesystem/Wildcard.h"
 
 namespace FileSystem {
 namespace {
@@ -13,11 +14,11 @@ struct Search {
     std::vector<FileSpec> found = {};
 
     void LookInto(const FileSpec& folder) {
-        const bool caseSensitive = folder.GetVolume().IsCaseSensitive();
+        const Wildcard wildcard(pattern, folder.GetVolume().IsCaseSensitive());
         std::vector<FolderSpec> subFolders;
         ChildSpecs children(folder);
         ForEachEntry(folder, [&](const FolderEntry& entry) {
-            if (isCandidate(entry) && entry.name.MatchWildcard(pattern, caseSensitive)) {
+            if (isCandidate(entry) && wildcard.Matches(entry.name)) {
                 found.push_back(children.Of(entry));
             } else if (recursive && entry.CanBeEntered()) {
                 subFolders.emplace_back(children.Of(entry));
