@@ -37,10 +37,7 @@ void MakeTree(const std::filesystem::path& tree) {
 }
 
 std::size_t SearchWithTheLibrary(const std::filesystem::path& tree) {
-    const std::u8string path = tree.u8string();
-    return FileSystem::FindFiles(FileSpec(FilePath(path)),
-                                 FilePath(std::u8string(Pattern, Pattern + sizeof Pattern - 1)), true)
-        .size();
+    return FileSystem::FindFiles(FileSpec(FilePath(tree.string())), FilePath(std::string(Pattern)), true).size();
 }
 
 /// The lines that `find` writes, one for each file found.
