@@ -21,6 +21,7 @@ public:
 private:
     struct VolumeCheck {
         DWORD maxComponentLength;
+        std::size_t longestInFolder;  ///< the longest component of the folder's path
         bool isTheFoldersVolume;
     };
 

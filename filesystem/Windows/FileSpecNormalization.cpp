@@ -156,15 +156,15 @@ RefPointer<FileSpec_IF> FileSpec_Win32::Children::Get(const FilePath& name, std:
     const FileSpec_Win32& folder = *m_folder;
     if (!m_volume) {
         const VolumeInfo identity(folder.m_root);
-        m_volume = {identity.maxComponentLength, FindVolume(identity, false).Get() == folder.m_volume.Get()};
+        m_volume = {identity.maxComponentLength,
+                    LongestComponent(std::wstring_view(folder.m_path).substr(folder.m_root.size())),
+                    FindVolume(identity, false).Get() == folder.m_volume.Get()};
     }
-    std::wstring path = folder.m_path;
-    if (!path.ends_with(L'\\')) {
-        path += L'\\';
-    }
-    path += wideName;
+    std::wstring path;
+    path.reserve(folder.m_path.size() + 1 + wideName.size());
+    path.append(folder.m_path).append(folder.m_path.ends_with(L'\\') ? L"" : L"\\").append(wideName);
     // The same checks, in the same order, as a child made from its whole path.
-    if (LongestComponent(std::wstring_view(path).substr(folder.m_root.size())) > m_volume->maxComponentLength) {
+    if (std::max(m_volume->longestInFolder, wideName.size()) > m_volume->maxComponentLength) {
         ThrowWin32Error(ERROR_BAD_PATHNAME, FilePath(path));
     }
     if (!m_volume->isTheFoldersVolume) {
