@@ -7,7 +7,14 @@
 
 namespace {
 
+constexpr int LowestRadix = 2;
+constexpr int HighestRadix = 36;
+
 char* WriteNumber(bool negative, std::uint64_t magnitude, char* buffer, std::size_t size, int radix) {
+    // A radix that has no digits gives nothing rather than a wrong text.
+    if (radix < LowestRadix || radix > HighestRadix) {
+        return BoundedCopy(buffer, "", size);
+    }
     char text[std::numeric_limits<std::uint64_t>::digits + sizeof "-"] = {};
     char* first = std::end(text) - 1;
     do {

@@ -14,7 +14,7 @@
 /// Returns `destination`.
 char* BoundedCopy(char* destination, const char* source, std::size_t size);
 
-/// Each returns `buffer`. The radix is 2 to 36, with capital letters for digits. Only radix 10 has a minus sign; the
-/// others show the 64 bits of a negative value.
+/// Each returns `buffer`. The radix is 2 to 36, with capital letters for digits; any other gives an empty text. Only
+/// radix 10 has a minus sign; the others show the 64 bits of a negative value.
 char* Int64ToText(std::uint64_t value, char* buffer, std::size_t size, int radix);
 char* Int64ToText(std::int64_t value, char* buffer, std::size_t size, int radix);

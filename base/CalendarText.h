@@ -1,5 +1,5 @@
-// The calendar's values on narrow streams. Numbers are decimal, whatever the stream's flags and locale. Writing a time
-// or an offset leaves '0' as the stream's fill character.
+// The calendar's values on narrow streams. Numbers are decimal, whatever the stream's flags and locale. Writing leaves
+// the stream's flags and fill character as they were.
 #pragma once
 
 #include <iosfwd>

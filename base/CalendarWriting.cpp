@@ -1,5 +1,4 @@
 #include <cstdlib>
-#include <iomanip>
 #include <ostream>
 #include <span>
 #include <string>
@@ -21,8 +20,11 @@ struct TwoDigits {
     int value;
 };
 
+/// Pads by itself, so that the caller's fill and adjustment stay as they were. A width set before it is dropped.
 std::ostream& operator<<(std::ostream& stream, TwoDigits digits) {
-    return stream << std::right << std::setfill('0') << std::setw(2) << std::to_string(digits.value);
+    const std::string text = std::to_string(digits.value);
+    stream.width(0);
+    return stream << (text.size() < 2 ? "0" : "") << text;
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "Memory.h"
 #include "Ratios.h"
 #include "Records.h"
+#include "Searching.h"
 
 namespace {
 
@@ -169,5 +170,6 @@ int main(int argc, char** argv) {
     mallopt(M_TRIM_THRESHOLD, -1);
     mallopt(M_MMAP_THRESHOLD, LargestHeapBlock);
     RunAll(folder);
+    RunSearchBenchmark(folder);
     std::filesystem::remove_all(folder);
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "DrevanVelkor/FileException.h"
+#include "filesystem/Wildcard.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ bool MatchesByte(char8_t wanted, char8_t byte) {
 }
 
 /// Only the latest '*' is ever tried again: whatever an earlier one could take in addition, it can take as well.
-bool Matches(std::u8string_view pattern, std::u8string_view name) {
+bool NameMatches(std::u8string_view pattern, std::u8string_view name) {
     std::optional<std::u8string_view> patternAfterStar;
     std::u8string_view nameAfterStar;
     while (!name.empty()) {
@@ -43,6 +44,20 @@ bool Matches(std::u8string_view pattern, std::u8string_view name) {
     }
     // A trailing '*' needs at least one byte, so "a*" does not match "a".
     return pattern.empty();
+}
+
+/// What ToLower gives. A name in ASCII, the usual case, is mapped here as the system maps it, without the two
+/// conversions to UTF-16 and back.
+FilePath Lowered(const FilePath& name) {
+    constexpr char8_t FirstNonAscii = 0x80;
+    if (std::any_of(name.begin(), name.end(), [](char8_t unit) { return unit == u8'\0' || unit >= FirstNonAscii; })) {
+        return name.ToLower();
+    }
+    FilePath lowered = name;
+    for (char8_t& unit : lowered) {
+        unit = unit >= u8'A' && unit <= u8'Z' ? static_cast<char8_t>(unit - u8'A' + u8'a') : unit;
+    }
+    return lowered;
 }
 
 }  // namespace
@@ -84,8 +99,18 @@ bool FilePath::Less(const FilePath& other, bool caseSensitive) const {
 }
 
 bool FilePath::MatchWildcard(const FilePath& pattern, bool caseSensitive) const {
-    if (pattern.find_first_of(Separators) != npos) {
-        throw FileException(DrevanException(Source, SeparatorInPatternLine), pattern, nullptr);
+    return FileSystem::Wildcard(pattern, caseSensitive).Matches(*this);
+}
+
+FileSystem::Wildcard::Wildcard(const FilePath& pattern, bool caseSensitive)
+    : m_pattern(pattern),
+      m_comparedPattern(caseSensitive ? pattern : pattern.ToLower()),
+      m_caseSensitive(caseSensitive) {}
+
+bool FileSystem::Wildcard::Matches(const FilePath& path) const {
+    if (m_pattern.find_first_of(Separators) != FilePath::npos) {
+        throw FileException(DrevanException(Source, SeparatorInPatternLine), m_pattern, nullptr);
     }
-    return caseSensitive ? Matches(pattern, GetName()) : Matches(pattern.ToLower(), GetName().ToLower());
+    const FilePath name = path.GetName();
+    return NameMatches(m_comparedPattern, m_caseSensitive ? name : Lowered(name));
 }

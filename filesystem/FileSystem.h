@@ -18,7 +18,8 @@ bool IsStarted();
 /// The module of the latest Startup.
 HMODULE GetLibraryModule();
 
-/// A folder of this process's own, made at the first call and again if it has vanished. For one thread at a time.
+/// A folder of this process's own, made at the first call and again once it has gone, even when another folder has
+/// taken its name. For one thread at a time.
 FileSpec GetTempFolder();
 
 }  // namespace FileSystem

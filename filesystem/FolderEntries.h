@@ -2,8 +2,11 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <string_view>
 
 #include "filesystem/FileSpec.h"
+#include "filesystem/Windows/FileSpecChildren.h"
 
 namespace FileSystem {
 
@@ -11,9 +14,23 @@ struct FolderEntry {
     FilePath name;
     bool isFolder;  ///< also true of a link that leads to one
     bool isLink;
+    std::wstring_view listedName = {};  ///< the name as a Win32 listing gives it, for as long as the visit lasts
 
     /// A link is never entered: it may lead out of the tree, or round in a circle.
     bool CanBeEntered() const { return isFolder && !isLink; }
+};
+
+/// Makes the specs of one folder's entries, each the folder's GetChild of its name, at less cost than that for a Win32
+/// folder. For the names of one listing.
+class ChildSpecs {
+public:
+    explicit ChildSpecs(const FileSpec& folder);
+
+    FileSpec Of(const FolderEntry& entry);
+
+private:
+    FileSpec m_folder;
+    std::optional<FileSpec_Win32::Children> m_win32;
 };
 
 /// Visits the entries in listing order. It is much cheaper than FolderSpec::Iterator, because it neither makes a file

@@ -2,6 +2,7 @@
 
 #include "filesystem/FolderEntries.h"
 #include "filesystem/FolderSpec.h"
+#include "filesystem/Wildcard.h"
 
 namespace FileSystem {
 namespace {
@@ -13,13 +14,14 @@ struct Search {
     std::vector<FileSpec> found = {};
 
     void LookInto(const FileSpec& folder) {
-        const bool caseSensitive = folder.GetVolume().IsCaseSensitive();
+        const Wildcard wildcard(pattern, folder.GetVolume().IsCaseSensitive());
         std::vector<FolderSpec> subFolders;
+        ChildSpecs children(folder);
         ForEachEntry(folder, [&](const FolderEntry& entry) {
-            if (isCandidate(entry) && entry.name.MatchWildcard(pattern, caseSensitive)) {
-                found.push_back(folder.GetChild(entry.name));
+            if (isCandidate(entry) && wildcard.Matches(entry.name)) {
+                found.push_back(children.Of(entry));
             } else if (recursive && entry.CanBeEntered()) {
-                subFolders.emplace_back(folder.GetChild(entry.name));
+                subFolders.emplace_back(children.Of(entry));
             }
         });
         for (const FolderSpec& subFolder : subFolders) {
@@ -45,11 +47,12 @@ std::vector<FileSpec> FindFolders(const FileSpec& folder, const FilePath& patter
 
 std::uint64_t GetFolderSize(const FileSpec& folder, bool recursive) {
     std::uint64_t size = 0;
+    ChildSpecs children(folder);
     ForEachEntry(folder, [&](const FolderEntry& entry) {
         if (!entry.isFolder && !entry.isLink) {
-            size += folder.GetChild(entry.name).GetSize();
+            size += children.Of(entry).GetSize();
         } else if (recursive && entry.CanBeEntered()) {
-            size += GetFolderSize(folder.GetChild(entry.name), recursive);
+            size += GetFolderSize(children.Of(entry), recursive);
         }
     });
     return size;

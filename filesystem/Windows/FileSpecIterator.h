@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "filesystem/Windows/FileSystem_FileSpec_Win32.h"
 #include "platform/win32/Listing.h"
@@ -18,6 +19,7 @@ public:
 
     bool IsAtEnd() const { return !m_search; }
     FilePath GetName() const { return FilePath(std::wstring(m_entry.cFileName)); }
+    std::wstring_view GetWideName() const { return m_entry.cFileName; }
     bool HasAttribute(DWORD attribute) const { return (m_entry.dwFileAttributes & attribute) != 0; }
 
     /// After a failure it stands where it stood.

@@ -6,8 +6,9 @@
 #include "base/Encodings.h"
 #include "base/SystemVersion.h"
 #include "filesystem/Windows/API.h"
-#include "filesystem/Windows/FileSystem_FileSpec_Win32.h"
+#include "filesystem/Windows/FileSpecChildren.h"
 #include "filesystem/Windows/VolumeTable.h"
+#include "filesystem/Windows/Win32Error.h"
 
 using FileSystem_Win32::GetAPI;
 
@@ -46,6 +47,22 @@ bool IsAllowedAt(const std::wstring& path, std::size_t position) {
     case L'|': return false;
     default: return path[position] >= L' ';
     }
+}
+
+bool IsSurrogate(wchar_t unit) {
+    constexpr wchar_t FirstSurrogate = 0xD800;
+    constexpr wchar_t LastSurrogate = 0xDFFF;
+    return unit >= FirstSurrogate && unit <= LastSurrogate;
+}
+
+/// A name that the full-path rules keep as it is, that is allowed anywhere after a root, and that is the same text in
+/// UTF-8. Without a last dot, it is neither "." nor "..".
+bool IsPlainName(std::wstring_view name) {
+    constexpr std::wstring_view Refused = LR"(\/:"*<>?|)";
+    return !name.empty() && !name.ends_with(L' ') && !name.ends_with(L'.') &&
+           std::none_of(name.begin(), name.end(), [&](wchar_t unit) {
+               return unit < L' ' || IsSurrogate(unit) || Refused.find(unit) != std::wstring_view::npos;
+           });
 }
 
 std::size_t LongestComponent(std::wstring_view path) {
@@ -127,6 +144,35 @@ void FileSpec_Win32::AttachVolume() {
     } else if (FindVolume(identity, false).Get() != m_volume.Get()) {
         throw DrevanException(Source, VolumeChangedLine);
     }
+}
+
+FileSpec_Win32::FileSpec_Win32(const FileSpec_Win32& folder, std::wstring path)
+    : m_path(std::move(path)), m_root(folder.m_root), m_isUnc(folder.m_isUnc), m_volume(folder.m_volume) {}
+
+RefPointer<FileSpec_IF> FileSpec_Win32::Children::Get(const FilePath& name, std::wstring_view wideName) {
+    if (!IsPlainName(wideName)) {
+        return m_folder->GetChild(name);
+    }
+    const FileSpec_Win32& folder = *m_folder;
+    if (!m_volume) {
+        const VolumeInfo identity(folder.m_root);
+        m_volume = {identity.maxComponentLength,
+                    LongestComponent(std::wstring_view(folder.m_path).substr(folder.m_root.size())),
+                    FindVolume(identity, false).Get() == folder.m_volume.Get()};
+    }
+    std::wstring path;
+    path.reserve(folder.m_path.size() + 1 + wideName.size());
+    path.append(folder.m_path).append(folder.m_path.ends_with(L'\\') ? L"" : L"\\").append(wideName);
+    // The same checks, in the same order, as a child made from its whole path.
+    if (std::max(m_volume->longestInFolder, wideName.size()) > m_volume->maxComponentLength) {
+        ThrowWin32Error(ERROR_BAD_PATHNAME, FilePath(path));
+    }
+    if (!m_volume->isTheFoldersVolume) {
+        throw DrevanException(Source, VolumeChangedLine);
+    }
+    FileSpec_Win32* const child =
+        IsWindows9x() ? new FileSpec_Win9X(folder, std::move(path)) : new FileSpec_Win32(folder, std::move(path));
+    return RefPointer<FileSpec_IF>(child);
 }
 
 std::wstring FileSpec_Win32::GetLongPath() const {

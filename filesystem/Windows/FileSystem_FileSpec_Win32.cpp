@@ -178,6 +178,19 @@ std::wstring FileSpec_Win32::GetFinalPath() const {
     return path.substr(0, length);
 }
 
+std::optional<FileIdentity> FileSpec_Win32::FindIdentity() const {
+    const AutoHandle file(GetAPI().CreateFileW(GetLongPath().c_str(), NoAccess, NoSharing, nullptr, OPEN_EXISTING,
+                                               FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    if (file.Get() == INVALID_HANDLE_VALUE) {
+        Check(MeansAbsent(GetLastError()));
+        return std::nullopt;
+    }
+    BY_HANDLE_FILE_INFORMATION information{};
+    Check(GetFileInformationByHandle(file.Get(), &information));
+    return FileIdentity{information.dwVolumeSerialNumber,
+                        JoinHalves(information.nFileIndexHigh, information.nFileIndexLow)};
+}
+
 void FileSpec_Win32::ThrowLastError(DWORD error) const {
     ThrowWin32Error(error, GetPath());
 }

@@ -13,10 +13,19 @@ namespace FileSystem {
 /// is made from another is given that one's volume, and fails with the internal error if the medium has changed since.
 FileSpec_IF* CreateFileSpecImpl(const FilePath& path, RefPointer<Volume_IF> volume);
 
+/// What tells a file or folder from one that takes its path after it has gone.
+struct FileIdentity {
+    DWORD volume;
+    std::uint64_t index;
+
+    bool operator==(const FileIdentity&) const = default;
+};
+
 /// One absolute path. It has all three interfaces, whatever the path names.
 class FileSpec_Win32 : public FileSpec_IF, public AliasSpec_IF, public FolderSpec_IF {
 public:
     class Iterator;
+    class Children;
 
     FileSpec_Win32(const FilePath& path, RefPointer<Volume_IF> volume);
 
@@ -64,6 +73,9 @@ public:
     /// Whether the path is a symbolic link. False when it does not exist.
     bool IsLink() const;
 
+    /// Nothing when the path does not exist. A link is followed.
+    std::optional<FileIdentity> FindIdentity() const;
+
     /// Where the path really leads, or would if it existed: the same text for every way to one place.
     std::wstring GetFinalPath() const;
 
@@ -71,6 +83,9 @@ public:
 
 private:
     enum class TimeKind { Creation, Access, Modification };
+
+    /// A child whose path, made from the folder's, is known to be normal.
+    FileSpec_Win32(const FileSpec_Win32& folder, std::wstring path);
 
     void Normalize(const FilePath& path);
     void MakeAbsolute();

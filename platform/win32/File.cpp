@@ -78,6 +78,19 @@ DWORD GetFileSize(HANDLE handle, DWORD* sizeHigh) {
     return LowHalf(status.st_size);
 }
 
+BOOL GetFileInformationByHandle(HANDLE handle, BY_HANDLE_FILE_INFORMATION* information) {
+    struct stat status {};
+    if (!HandleCall(handle, NoAccess,
+                    [&](const OpenFile& file) { return ErrorUnless(fstat(NumberOf(file), &status) == 0); })) {
+        return FALSE;
+    }
+    const auto device = static_cast<std::uint64_t>(status.st_dev);
+    information->dwVolumeSerialNumber = LowHalf(device) ^ HighHalf(device);
+    information->nFileIndexHigh = HighHalf(status.st_ino);
+    information->nFileIndexLow = LowHalf(status.st_ino);
+    return TRUE;
+}
+
 DWORD SetFilePointer(HANDLE handle, LONG distance, LONG* distanceHigh, DWORD method) {
     off_t position = distanceHigh != nullptr ? static_cast<off_t>(JoinHalves(*distanceHigh, distance)) : distance;
     if (!HandleCall(handle, NoAccess, [&](const OpenFile& file) {

@@ -46,6 +46,16 @@ BOOL SetEndOfFile(HANDLE handle);
 /// A null time is left as it is.
 BOOL SetFileTime(HANDLE handle, const FILETIME* creation, const FILETIME* lastAccess, const FILETIME* lastWrite);
 
+/// Only what tells files apart: no other file on the volume has this index while the file exists. The volume is
+/// numbered by the device that holds the file, whichever drive the file was opened through.
+struct BY_HANDLE_FILE_INFORMATION {
+    DWORD dwVolumeSerialNumber;
+    DWORD nFileIndexHigh;
+    DWORD nFileIndexLow;
+};
+
+BOOL GetFileInformationByHandle(HANDLE handle, BY_HANDLE_FILE_INFORMATION* information);
+
 /// The long path of the open file with every link resolved. It is always on C:, so that a file has one final path
 /// through whichever drive it was reached.
 DWORD GetFinalPathNameByHandleW(HANDLE handle, wchar_t* buffer, DWORD size, DWORD flags);

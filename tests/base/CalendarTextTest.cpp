@@ -1,3 +1,4 @@
+#include <iomanip>
 #include <sstream>
 #include <stdexcept>
 
@@ -17,6 +18,14 @@ void ExpectRead(const std::string& text, const Value& expected, const std::strin
     EXPECT_EQ(std::string(std::istreambuf_iterator(stream), {}), rest);
 }
 
+/// The caller's next field comes out as though nothing had been written before it.
+void ExpectLayoutKept(std::ostream& stream) {
+    std::ostringstream next;
+    next.copyfmt(stream);
+    next << std::setw(5) << 42;
+    EXPECT_EQ(next.str(), "   42");
+}
+
 template <typename Value>
 void ExpectForm(const Value& value, const std::string& text) {
     std::ostringstream stream;
@@ -24,6 +33,7 @@ void ExpectForm(const Value& value, const std::string& text) {
     stream << value;
     EXPECT_EQ(stream.str(), text);
     EXPECT_EQ(stream.flags(), flags);
+    EXPECT_EQ(stream.fill(), ' ');
     ExpectRead(text, value);
 }
 
@@ -41,6 +51,7 @@ template <typename Value>
 std::string Written(void (*write)(std::ostream&, const Value&), const Value& value) {
     std::ostringstream stream;
     write(stream, value);
+    ExpectLayoutKept(stream);
     return stream.str();
 }
 
@@ -79,6 +90,7 @@ TEST(CalendarText, TheLongAndOlderForms) {
     EXPECT_EQ(Written(WriteLongDate, Date(1, 0, 2000)), "Saturday invalid 1, 2000");
     EXPECT_EQ(Written(WriteZoneGmt, Zone()), "GMT0 East");
     EXPECT_EQ(Written(WriteZoneGmt, Zone(5, 5, true, true)), "5:05 West DST");
+    EXPECT_EQ(Written(WriteTime, Time(9, 5, 0, 300)), "09:05:00+300/600");
 }
 
 TEST(CalendarText, AnExceptionPassesOnlyWhenTheStreamAsksForIt) {

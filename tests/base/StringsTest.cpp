@@ -170,4 +170,14 @@ TEST(BoundedText, IntegersAreWrittenInAnyRadix) {
     EXPECT_STREQ(Int64ToText(UINT64_MAX, buffer, sizeof buffer, 10), "18446744073709551615");
 }
 
+TEST(BoundedText, ARadixOutOfRangeGivesAnEmptyText) {
+    for (const int radix : {0, 1, 37, 99, -10, INT_MIN}) {
+        char buffer[] = "????";
+        EXPECT_STREQ(Int64ToText(std::int64_t{-98}, buffer, sizeof buffer, radix), "") << radix;
+        EXPECT_STREQ(buffer + 1, "???") << radix;
+        EXPECT_STREQ(Int64ToText(std::uint64_t{98}, buffer, sizeof buffer, radix), "") << radix;
+        EXPECT_STREQ(Int64ToText(std::uint64_t{98}, buffer, 0, radix), "") << radix;
+    }
+}
+
 }  // namespace

@@ -75,6 +75,22 @@ TEST_F(TempFolder, AFolderThatWeDidNotMakeIsNeverRemoved) {
     EXPECT_EQ(d.Read("Drevan.tmp/theirs"), "kept");
 }
 
+TEST_F(TempFolder, AFolderThatTakesTheNameOfOursIsNotOurs) {
+    // Another's folder exists before ours goes, so the two cannot share an identity.
+    const auto swap = [&](const char* name) {
+        d.Write("theirs/kept", name);
+        fs::remove(d / name);
+        fs::rename(d / "theirs", d / name);
+    };
+    EXPECT_EQ(Text(GetTempFolder().GetName()), "Drevan.tmp");
+    swap("Drevan.tmp");
+    EXPECT_EQ(Text(GetTempFolder().GetName()), "Drevan1.tmp");
+    swap("Drevan1.tmp");
+    const Tree before = TreeOf(d.Path());
+    Shutdown();
+    EXPECT_EQ(TreeOf(d.Path()), before);
+}
+
 TEST_F(TempFolder, AnOpenFileDoesNotUpsetTheShutdown) {
     const FileChannel channel = GetTempFolder().GetChild(Path("open")).Open(OpenWrite | OpenAlways);
     Shutdown();
