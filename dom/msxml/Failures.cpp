@@ -2,6 +2,10 @@
 
 #include "DrevanVelkor/EventException.h"
 #include "base/DrevanText.h"
+#include "base/Encodings.h"
+#include "base/SystemErrorText.h"
+#include "platform/com/ComPtr.h"
+#include "platform/com/ErrorInfo.h"
 
 namespace DOM {
 
@@ -14,12 +18,29 @@ const DrevanText MsxmlMissing(-96001, "MSXML 4.0 (or later) parser is not instal
     Detail::wordDomError = [] { return DomError.GetText(); };
 }
 
+/// What the call that failed with `result` said, or else what the system says of `result`.
+std::wstring ReasonFor(HRESULT result) {
+    ComPtr<IErrorInfo> info;
+    Bstr reason;
+    if (GetErrorInfo(0, info.Receive()) == S_OK && SUCCEEDED(info->GetDescription(reason.Receive())) &&
+        !reason.View().empty()) {
+        return std::wstring(reason.View());
+    }
+    return GetHresultText(result);
+}
+
 }  // namespace
 
 IDOMException::IDOMException(int domCode) : IDOMException(domCode, DomError) {}
 
 void ThrowDomError(int code) {
     throw IDOMException(code);
+}
+
+void CheckAndExplain(HRESULT result) {
+    if (FAILED(result)) {
+        throw IDOMException(IDOMException::INVALID_ACCESS_ERR).SetNote(Utf16ToAnsi(ReasonFor(result)));
+    }
 }
 
 void ThrowNotSupported() {

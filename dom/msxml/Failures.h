@@ -27,4 +27,7 @@ inline void Check(HRESULT result, int code = IDOMException::INVALID_ACCESS_ERR) 
     }
 }
 
+/// As Check, with the reason that the failed call gave, or else the system's text for its result, as the note.
+void CheckAndExplain(HRESULT result);
+
 }  // namespace DOM
