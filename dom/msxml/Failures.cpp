@@ -2,6 +2,10 @@
 
 #include "DrevanVelkor/EventException.h"
 #include "base/DrevanText.h"
+#include "base/Encodings.h"
+#include "base/SystemErrorText.h"
+#include "platform/com/ComPtr.h"
+#include "platform/com/ErrorInfo.h"
 
 namespace DOM {
 
@@ -16,10 +20,26 @@ const DrevanText MsxmlMissing(-96001, "MSXML 4.0 (or later) parser is not instal
 
 }  // namespace
 
+std::wstring ReasonFor(HRESULT result) {
+    ComPtr<IErrorInfo> info;
+    Bstr reason;
+    if (GetErrorInfo(0, info.Receive()) == S_OK && SUCCEEDED(info->GetDescription(reason.Receive())) &&
+        !reason.View().empty()) {
+        return std::wstring(reason.View());
+    }
+    return GetHresultText(result);
+}
+
 IDOMException::IDOMException(int domCode) : IDOMException(domCode, DomError) {}
 
 void ThrowDomError(int code) {
     throw IDOMException(code);
+}
+
+void CheckAndExplain(HRESULT result) {
+    if (FAILED(result)) {
+        throw IDOMException(IDOMException::INVALID_ACCESS_ERR).SetNote(Utf16ToAnsi(ReasonFor(result)));
+    }
 }
 
 void ThrowNotSupported() {

@@ -1,6 +1,8 @@
 // The ways in which an operation of the model fails with an IDOMException.
 #pragma once
 
+#include <string>
+
 #include "DrevanVelkor/IDOMException.h"
 #include "platform/win32/Errors.h"
 
@@ -26,5 +28,12 @@ inline void Check(HRESULT result, int code = IDOMException::INVALID_ACCESS_ERR) 
         ThrowDomError(code);
     }
 }
+
+/// What the call that failed with `result` left as the thread's error object, or else the system's text for `result`.
+/// Takes the error object.
+std::wstring ReasonFor(HRESULT result);
+
+/// As Check, with the reason that the failed call gave, or else the system's text for its result, as the note.
+void CheckAndExplain(HRESULT result);
 
 }  // namespace DOM

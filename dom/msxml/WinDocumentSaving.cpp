@@ -28,7 +28,7 @@ bool WinDocument::save(RefPointer<std::wstring>& target, bool toString) {
     const std::wstring& path = Required(target);
     indentOnSave = indentOnSave && SaveIndented(path);
     if (!indentOnSave) {
-        Call(msxmlDocument, &IXMLDOMDocument2::save, path);
+        CheckAndExplain(Required(msxmlDocument).save(MakeStringVariant(path)));
     }
     return true;
 }

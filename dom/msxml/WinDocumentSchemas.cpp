@@ -5,10 +5,10 @@
 #include "base/Encodings.h"
 #include "dom/msxml/Calls.h"
 #include "dom/msxml/Diagnostics.h"
+#include "dom/msxml/Failures.h"
 #include "dom/msxml/WinDocument.h"
 #include "filesystem/FileChannel.h"
 #include "filesystem/FileSpec.h"
-#include "platform/com/ErrorInfo.h"
 
 namespace DOM {
 
@@ -46,17 +46,6 @@ std::wstring LoadFailureOf(IXMLDOMDocument2& document) {
         return HresultText(E_FAIL);
     }
     return MakeParseErrorRecord(*error.Get()).reason;
-}
-
-/// Why the cache refused a schema, in MSXML's words where it gave them, else in the system's.
-std::wstring RefusalOf(HRESULT result) {
-    ComPtr<IErrorInfo> info;
-    Bstr description;
-    if (GetErrorInfo(0, info.Receive()) == S_OK && SUCCEEDED(info->GetDescription(description.Receive())) &&
-        !description.View().empty()) {
-        return std::wstring(description.View());
-    }
-    return HresultText(result);
 }
 
 /// The cause, after the schema's path or URL unless it names that already.
@@ -118,7 +107,7 @@ bool WinDocument::setExternalSchemaLocation(const std::wstring& nSpace, const st
     }
     const HRESULT added = mpXS->add(Bstr(nSpace).Get(), Variant::Dispatch(pDoc.Get()));
     // A document that did not load has had its cause traced.
-    if (const std::wstring refusal = FAILED(added) ? RefusalOf(added) : std::wstring(); isLoaded && !refusal.empty()) {
+    if (const std::wstring refusal = FAILED(added) ? ReasonFor(added) : std::wstring(); isLoaded && !refusal.empty()) {
         TraceRefusal(newValue, refusal);
     }
     ReportAndThrow(added,
@@ -136,7 +125,7 @@ bool WinDocument::setExternalSchemaFile(const std::wstring& path) {
     const std::optional<std::wstring> nSpace = ReadTargetNamespace(path, cause);
     const HRESULT added = nSpace ? mpXS->add(Bstr(*nSpace).Get(), MakeStringVariant(path)) : E_FAIL;
     if (FAILED(added)) {
-        TraceRefusal(path, nSpace ? RefusalOf(added) : cause);
+        TraceRefusal(path, nSpace ? ReasonFor(added) : cause);
     }
     return SUCCEEDED(added);
 }

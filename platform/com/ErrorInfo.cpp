@@ -1,28 +1,27 @@
 #include "platform/com/ErrorInfo.h"
 
+#include <array>
+#include <new>
 #include <string>
 #include <utility>
 
 #include "platform/com/ComObject.h"
+#include "platform/win32/Unicode.h"
 
 namespace {
 
-// A plain pointer: a thread variable with a destructor would keep the library from being unloaded. So a thread that
-// ends with an error object leaves it behind; each call that fails sets a new one, and the caller takes it.
-thread_local IErrorInfo* threadsError = nullptr;
+// The description is kept in storage that needs no destructor, which would keep the library loaded until every thread
+// that ever failed a call has ended.
+constexpr std::size_t DescriptionRoom = 4096;
+thread_local std::array<char, DescriptionRoom> threadDescription;
+thread_local std::size_t threadDescriptionLength = 0;
 
-void Replace(IErrorInfo* info) {
-    if (IErrorInfo* const before = std::exchange(threadsError, info)) {
-        before->Release();
-    }
-}
-
-class ErrorInfo : public Platform::ComObject<IErrorInfo> {
+class ErrorObject final : public Platform::ComObject<IErrorInfo> {
 public:
-    explicit ErrorInfo(std::wstring_view description) : m_description(description) {}
+    explicit ErrorObject(std::wstring description) : m_description(std::move(description)) {}
 
     HRESULT GetDescription(BSTR* description) override {
-        *description = SysAllocStringLen(m_description.data(), static_cast<UINT>(m_description.size()));
+        *description = SysAllocString(m_description.c_str());
         return *description != nullptr ? S_OK : E_OUTOFMEMORY;
     }
 
@@ -30,35 +29,35 @@ private:
     std::wstring m_description;
 };
 
+/// The longest start of `text` that fits and ends between two characters.
+std::string_view Fitting(std::string_view text) {
+    if (text.size() <= DescriptionRoom) {
+        return text;
+    }
+    std::size_t length = DescriptionRoom;
+    while ((static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) {
+        --length;
+    }
+    return text.substr(0, length);
+}
+
 }  // namespace
 
-HRESULT SetErrorInfo(DWORD reserved, IErrorInfo* info) {
-    if (reserved != 0) {
-        return E_INVALIDARG;
+HRESULT GetErrorInfo(DWORD /*reserved*/, IErrorInfo** info) {
+    *info = nullptr;
+    if (threadDescriptionLength == 0) {
+        return S_FALSE;
     }
-    if (info != nullptr) {
-        info->AddRef();
+    const std::string_view description(threadDescription.data(), std::exchange(threadDescriptionLength, 0));
+    try {
+        *info = new ErrorObject(Platform::ToWide(description));
+    } catch (const std::bad_alloc&) {
+        return E_OUTOFMEMORY;
     }
-    Replace(info);
     return S_OK;
 }
 
-HRESULT GetErrorInfo(DWORD reserved, IErrorInfo** info) {
-    if (reserved != 0 || info == nullptr) {
-        return E_INVALIDARG;
-    }
-    *info = std::exchange(threadsError, nullptr);
-    return *info != nullptr ? S_OK : S_FALSE;
+void Platform::SetErrorDescription(std::string_view description) noexcept {
+    const std::string_view kept = Fitting(description);
+    threadDescriptionLength = kept.copy(threadDescription.data(), kept.size());
 }
-
-namespace Platform {
-
-void SetErrorDescription(std::wstring_view description) {
-    try {
-        Replace(new ErrorInfo(description));
-    } catch (const std::bad_alloc&) {
-        Replace(nullptr);
-    }
-}
-
-}  // namespace Platform

@@ -1,4 +1,4 @@
-// What a failed call has to say about its failure, kept for the thread that made it.
+// Why a call failed, in words: each thread has one error object, which the failed call leaves for its caller.
 #pragma once
 
 #include <string_view>
@@ -12,15 +12,13 @@ struct IErrorInfo : IUnknown {
     virtual HRESULT GetDescription(BSTR* description) = 0;
 };
 
-/// Each thread holds at most one error object. `reserved` must be 0; a null `info` clears it.
-HRESULT SetErrorInfo(DWORD reserved, IErrorInfo* info);
-
-/// Hands the thread's error object over and leaves it none: S_FALSE, with a null `info`, when there is none.
+/// Hands the thread's error object to the caller and clears it. S_FALSE, with null, when there is none.
 HRESULT GetErrorInfo(DWORD reserved, IErrorInfo** info);
 
 namespace Platform {
 
-/// Gives the thread an error object with this description.
-void SetErrorDescription(std::wstring_view description);
+/// Leaves an error object with this description, in UTF-8, in place of the one before; an empty one leaves none. A
+/// very long description is cut.
+void SetErrorDescription(std::string_view description) noexcept;
 
 }  // namespace Platform

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "DrevanVelkor/ComError.h"
+#include "platform/com/ErrorInfo.h"
 #include "platform/win32/InjectedFailure.h"
 
 namespace Platform::Xml {
@@ -31,11 +32,16 @@ T* Allocated(T* object) {
     return object;
 }
 
-/// Runs the body of an interface method, which returns an HRESULT or nothing, and lets no exception out.
+/// Runs the body of an interface method, which returns an HRESULT or nothing, and lets no exception out. A failure
+/// leaves its reason as the thread's error object; any other exception leaves none.
 template <typename Body>
 HRESULT Answer(Body&& body, const char* method = __builtin_FUNCTION()) noexcept {
+    const auto fail = [](HRESULT code, std::string_view reason = {}) {
+        SetErrorDescription(reason);
+        return code;
+    };
     if (const HRESULT injected = InjectedResult(method); FAILED(injected)) {
-        return injected;
+        return fail(injected);
     }
     try {
         if constexpr (std::is_void_v<decltype(body())>) {
@@ -45,13 +51,13 @@ HRESULT Answer(Body&& body, const char* method = __builtin_FUNCTION()) noexcept 
             return body();
         }
     } catch (const Failure& failure) {
-        return failure.code;
+        return fail(failure.code, failure.reason);
     } catch (const _com_error& error) {
-        return error.Error();
+        return fail(error.Error());
     } catch (const std::bad_alloc&) {
-        return E_OUTOFMEMORY;
+        return fail(E_OUTOFMEMORY);
     } catch (...) {
-        return E_FAIL;
+        return fail(E_FAIL);
     }
 }
 

@@ -6,9 +6,12 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
+#include <memory>
 #include <string>
+#include <system_error>
 
+#include "platform/win32/Messages.h"
+#include "platform/win32/Unicode.h"
 #include "platform/xml/Failure.h"
 
 namespace Platform::Xml {
@@ -22,18 +25,35 @@ constexpr mode_t PrivateMode = S_IRUSR | S_IWUSR;
 constexpr int MaxLinks = 40;
 constexpr std::size_t MaxAttributeLength = std::size_t{64} << 10;
 
-[[noreturn]] void Fail(DWORD error) {
-    throw Failure{HRESULT_FROM_WIN32(error), "the file cannot be written"};
+[[noreturn]] void Fail(DWORD error, std::string why) {
+    throw Failure{HRESULT_FROM_WIN32(error), std::move(why)};
+}
+
+[[noreturn]] void FailWithErrno(int number) {
+    Fail(ErrorFromErrno(number), std::generic_category().message(number));
+}
+
+/// What the system's table says of an error that has no errno.
+std::string TextOf(DWORD error) {
+    wchar_t* text = nullptr;
+    constexpr DWORD Flags = FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_IGNORE_INSERTS;
+    if (FormatMessageW(Flags, nullptr, error, LANG_USER_DEFAULT, &text, 0, nullptr) == 0) {
+        return "error " + std::to_string(error);
+    }
+    const std::unique_ptr<wchar_t, decltype(&LocalFree)> owner(text, LocalFree);
+    std::string said = ToUtf8(text);
+    said.erase(said.find_last_not_of("\r\n") + 1);
+    return said;
 }
 
 /// Makes one system call, which says whether it worked.
 template <typename Call>
 void Must(const char* name, Call call) {
     if (const DWORD injected = InjectedFailure(name); injected != ERROR_SUCCESS) {
-        Fail(injected);
+        Fail(injected, TextOf(injected));
     }
     if (!call()) {
-        Fail(ErrorFromErrno(errno));
+        FailWithErrno(errno);
     }
 }
 
@@ -47,7 +67,7 @@ fs::path FollowLinks(fs::path path) {
         }
         path = path.parent_path() / target;
     }
-    Fail(ERROR_CANT_RESOLVE_FILENAME);
+    FailWithErrno(ELOOP);
 }
 
 /// Access lists and the Win32 attributes live here. One that this user may not set is left behind.
@@ -69,23 +89,16 @@ void CopyExtendedAttributes(const fs::path& from, int to) {
 }  // namespace
 
 OutputFile::OutputFile(const fs::path& path) {
-    Must("stat", [&] { return (m_replaces = stat(path.c_str(), &m_original) == 0) || errno == ENOENT; });
-    if (m_replaces && !S_ISREG(m_original.st_mode)) {
-        Must("open", [&] { return bool(m_file = Descriptor(open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY))); });
-        return;
-    }
-    // The rename would replace a read-only file, and root may write to anything.
-    if (m_replaces &&
-        ((m_original.st_mode & AnyWritePermission) == 0 || faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0)) {
-        Fail(ERROR_ACCESS_DENIED);
-    }
+    RequireReplaceable(path);
     m_target = FollowLinks(path);
+    const fs::path folder = m_target.has_parent_path() ? m_target.parent_path() : ".";
+    Must("open", [&] { return bool(m_folder = Descriptor(open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC))); });
     CreateDraft(m_replaces ? PrivateMode : NewFileMode);
 }
 
 OutputFile::~OutputFile() {
     if (!m_draft.empty()) {
-        unlink(m_draft.c_str());
+        unlinkat(m_folder.Get(), m_draft.c_str(), 0);
     }
 }
 
@@ -94,25 +107,43 @@ void OutputFile::Write(std::string_view bytes) {
 }
 
 void OutputFile::Commit() {
-    if (m_draft.empty()) {
-        Must("close", [&] { return m_file.Close(); });
-        return;
-    }
     if (m_replaces) {
         InheritOwnerAndPermissions();
     }
     Must("fsync", [&] { return fsync(m_file.Get()) == 0; });
     Must("close", [&] { return m_file.Close(); });
-    Must("rename", [&] { return std::rename(m_draft.c_str(), m_target.c_str()) == 0; });
+    Must("rename", [&] { return renameat(m_folder.Get(), m_draft.c_str(), AT_FDCWD, m_target.c_str()) == 0; });
     m_draft.clear();
+}
+
+// A descriptor that can neither read nor write opens nothing, so a pipe or a device cannot keep it waiting, and what is
+// looked at is what is refused.
+void OutputFile::RequireReplaceable(const fs::path& path) {
+    Descriptor existing;
+    Must("open",
+         [&] { return bool(existing = Descriptor(open(path.c_str(), O_PATH | O_CLOEXEC))) || errno == ENOENT; });
+    m_replaces = bool(existing);
+    if (!m_replaces) {
+        return;
+    }
+    Must("fstat", [&] { return fstat(existing.Get(), &m_original) == 0; });
+    if (!S_ISREG(m_original.st_mode)) {
+        Fail(ERROR_ACCESS_DENIED, "it is not a regular file");
+    }
+    // The rename would replace a read-only file, and root may write to anything.
+    if ((m_original.st_mode & AnyWritePermission) == 0 || faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) {
+        FailWithErrno(EACCES);
+    }
 }
 
 void OutputFile::CreateDraft(mode_t mode) {
     std::uint64_t unique = 0;
     Must("getrandom", [&] { return getrandom(&unique, sizeof unique, 0) == sizeof unique; });
-    fs::path draft = m_target.parent_path() / (".drevan-" + std::to_string(unique) + ".tmp");
-    Must("open",
-         [&] { return bool(m_file = Descriptor(open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode))); });
+    std::string draft = ".drevan-" + std::to_string(unique) + ".tmp";
+    Must("open", [&] {
+        return bool(
+            m_file = Descriptor(openat(m_folder.Get(), draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode)));
+    });
     m_draft = std::move(draft);
 }
 

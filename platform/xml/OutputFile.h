@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 #include "platform/win32/Descriptor.h"
@@ -10,10 +11,13 @@
 namespace Platform::Xml {
 
 /// A file that is replaced all at once or not at all: the bytes go to a new file beside it, which takes its name in
-/// Commit. Whatever else can be written to, such as a device or a pipe, is written in place.
+/// Commit. The draft is made and removed through the folder that was opened for it, wherever that folder goes.
+///
+/// Failures give the system's words for the cause; the caller adds the path.
 class OutputFile {
 public:
-    /// Fails for a read-only file.
+    /// Fails for a read-only file, and at once for anything else that exists and is not a regular file, such as a pipe
+    /// or a device, which is never opened: it could hold the save up for ever.
     explicit OutputFile(const std::filesystem::path& path);
     OutputFile(const OutputFile&) = delete;
     OutputFile& operator=(const OutputFile&) = delete;
@@ -25,11 +29,13 @@ public:
     void Commit();
 
 private:
+    void RequireReplaceable(const std::filesystem::path& path);
     void CreateDraft(mode_t mode);
     void InheritOwnerAndPermissions();
 
     std::filesystem::path m_target;
-    std::filesystem::path m_draft;  ///< empty when writing in place, and once committed
+    Descriptor m_folder;
+    std::string m_draft;  ///< its name in the folder; empty once committed
     Descriptor m_file;
     struct stat m_original {};
     bool m_replaces = false;

@@ -84,6 +84,7 @@ void Parser::SetUp() {
     m_context =
         MakeParser(ParserOptions(m_options) | (m_source.IsDecoded() || wide != nullptr ? XML_PARSE_IGNORE_ENC : 0));
     m_context->_private = this;
+    m_attributeLimit.Prepare(*m_context);
     InstallContentHandlers(*m_context->sax);
     InstallDtdHandlers(*m_context->sax);
 
@@ -119,6 +120,7 @@ void Parser::InstallContentHandlers(xmlSAXHandler& handlers) {
                                  int declarationCount, const xmlChar** declarations, int attributeCount,
                                  int defaultedCount, const xmlChar** attributes) {
         Handle(context, [&](Parser& parser, xmlParserCtxt& current) {
+            parser.m_attributeLimit.StartTag(current, declarationCount + attributeCount, parser.IsMain(current));
             parser.OnStartTag(current, {local, prefix, uri});
             for (int i = 0; i < declarationCount; ++i) {
                 parser.m_builder.AddDeclaration(AsView(declarations[2 * i]), AsView(declarations[2 * i + 1]));
@@ -127,7 +129,8 @@ void Parser::InstallContentHandlers(xmlSAXHandler& handlers) {
         });
     };
     handlers.endElementNs = [](void* context, const xmlChar*, const xmlChar*, const xmlChar*) {
-        Handle(context, [](Parser& parser, xmlParserCtxt&) {
+        Handle(context, [](Parser& parser, xmlParserCtxt& current) {
+            parser.m_attributeLimit.EndTag(parser.IsMain(current));
             parser.m_builder.EndElement();
             parser.KeepLayoutAhead();
         });
@@ -174,6 +177,13 @@ void Parser::InstallDtdHandlers(xmlSAXHandler& handlers) {
         });
         return input;
     };
+    handlers.attributeDecl = [](void* context, const xmlChar* element, const xmlChar* name, int type, int presence,
+                                const xmlChar* value, xmlEnumeration* values) {
+        Handle(context, [&](Parser& parser, xmlParserCtxt&) {
+            xmlSAX2AttributeDecl(context, element, name, type, presence, value, values);
+            parser.m_attributeLimit.Declared(element);
+        });
+    };
     handlers.entityDecl = [](void* context, const xmlChar* name, int type, const xmlChar* publicId,
                              const xmlChar* systemId, xmlChar* content) {
         Handle(context, [&](Parser& parser, xmlParserCtxt& current) {
@@ -202,7 +212,8 @@ void Parser::InstallDtdHandlers(xmlSAXHandler& handlers) {
 
 int Parser::ReadInput(void* self, char* buffer, int capacity) noexcept {
     std::size_t count = 0;
-    Handle(static_cast<Parser*>(self)->m_context.get(), [&](Parser& parser, xmlParserCtxt&) {
+    Handle(static_cast<Parser*>(self)->m_context.get(), [&](Parser& parser, xmlParserCtxt& current) {
+        parser.m_attributeLimit.CheckWhileReading(current);
         count =
             parser.m_firstBlock.empty() ? parser.Read(buffer, capacity) : parser.m_firstBlock.copy(buffer, capacity);
         parser.m_firstBlock.remove_prefix(std::min(count, parser.m_firstBlock.size()));

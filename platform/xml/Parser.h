@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/xml/AttributeLimit.h"
 #include "platform/xml/Entities.h"
 #include "platform/xml/Isolation.h"
 #include "platform/xml/Source.h"
@@ -13,7 +14,8 @@ namespace Platform::Xml {
 
 /// One run of libxml2's parser over one source. libxml2 keeps the DTD; everything else goes to a TreeBuilder.
 ///
-/// libxml2's own limits are off, since they make size an error. The Budget and the builder's depth limit stand in.
+/// libxml2's own limits are off, since they make size an error. The Budget, the builder's depth limit and the
+/// AttributeLimit stand in.
 class Parser {
 public:
     Parser(Document& document, Source& source, const ReadOptions& options);
@@ -38,6 +40,7 @@ private:
     static int ReadInput(void* self, char* buffer, int capacity) noexcept;
     std::size_t Read(char* buffer, std::size_t capacity);
 
+    bool IsMain(const xmlParserCtxt& context) const { return &context == m_context.get(); }
     void OnStartTag(const xmlParserCtxt& context, const ParsedName& name);
     void OnAttributes(const xmlChar** attributes, int count, int defaultedCount);
     void OnMiscellany(const xmlParserCtxt& context, xmlElementType type, const xmlChar* data, Name name);
@@ -55,6 +58,7 @@ private:
     Budget m_budget;
     TreeBuilder m_builder;
     Entities m_entities;
+    AttributeLimit m_attributeLimit;
     Owned<xmlParserCtxt, xmlFreeParserCtxt> m_context;
     Owned<xmlDoc, xmlFreeDoc> m_parsed;
     const xmlParserInput* m_mainInput = nullptr;

@@ -4,6 +4,7 @@
 
 #include "platform/xml/Doctype.h"
 #include "platform/xml/Encoding.h"
+#include "platform/xml/Failure.h"
 #include "platform/xml/XmlDeclaration.h"
 
 namespace Platform::Xml {
@@ -48,7 +49,12 @@ void CompleteProlog(Document& document, std::string_view text, const xmlDoc& par
     for (;;) {
         const std::string space = WithLineFeeds(TakeBlanks(text));
         if (text.starts_with("<!DOCTYPE") && parsed.intSubset != nullptr) {
-            Link(parent, MakeDoctype(document, WithLineFeeds(TakeDoctype(text)), parsed).release(), next);
+            const std::string_view doctype = TakeDoctype(text);
+            // libxml2 takes a subset that follows the '>' for the internal one.
+            if (text.starts_with('[')) {
+                throw Failure{XML_E_NOT_WELL_FORMED, "The internal subset stands after the '>' of the DOCTYPE."};
+            }
+            Link(parent, MakeDoctype(document, WithLineFeeds(doctype), parsed).release(), next);
             Details(next != nullptr ? next->prev : parent->last).spaceBefore.Append(space);
             continue;
         }

@@ -1,5 +1,6 @@
 // What stands before the root element. The parser reports neither its white space nor the text of the XML declaration
-// and the document type, so they are cut from the source, which the parser has found well-formed by then.
+// and the document type, so they are cut from the source, which the parser has found well-formed by then, but for one
+// thing that it lets pass.
 #pragma once
 
 #include <string_view>
@@ -9,7 +10,7 @@
 namespace Platform::Xml {
 
 /// Completes a document that so far holds the comments and instructions of `text`, which runs at least up to the root
-/// element. `parsed` carries the DTD.
+/// element. `parsed` carries the DTD. Fails for an internal subset behind the document type's end.
 void CompleteProlog(Document& document, std::string_view text, const xmlDoc& parsed);
 
 /// The text with the line ends that the parser would report.

@@ -1,7 +1,5 @@
 #include "platform/xml/SchemaCache.h"
 
-#include "platform/com/ErrorInfo.h"
-#include "platform/win32/Unicode.h"
 #include "platform/xml/Handle.h"
 #include "platform/xml/SchemaModel.h"
 #include "platform/xml/SchemaSet.h"
@@ -27,17 +25,11 @@ SchemaDocumentPtr SchemaIn(const VARIANT& value) {
 // The caller finds the reason for a refusal in the thread's error object.
 HRESULT SchemaCache::add(BSTR namespaceUri, VARIANT schema) {
     return Answer([&] {
-        SetErrorInfo(0, nullptr);
-        try {
-            const SchemaDocumentPtr document = SchemaIn(schema);
-            Require(document->TargetNamespace() == Collapsed(ToXmlText(AsView(namespaceUri))),
-                    "the schema is for another namespace");
-            const std::lock_guard lock(m_lock);
-            m_schemas = SchemaSet::Extend(m_schemas.get(), {document});
-        } catch (const Failure& failure) {
-            SetErrorDescription(ToWide(failure.reason));
-            throw;
-        }
+        const SchemaDocumentPtr document = SchemaIn(schema);
+        Require(document->TargetNamespace() == Collapsed(ToXmlText(AsView(namespaceUri))),
+                "the schema is for another namespace");
+        const std::lock_guard lock(m_lock);
+        m_schemas = SchemaSet::Extend(m_schemas.get(), {document});
     });
 }
 

@@ -179,6 +179,14 @@ private:
     NamespaceScope m_scope;
 };
 
+/// A reason as a host reads it: with the path, as one sentence.
+std::string SaidOf(const Location& location, std::string_view reason) {
+    if (reason.ends_with('.')) {
+        reason.remove_suffix(1);
+    }
+    return "Cannot write \"" + location.Text() + "\": " + std::string(reason) + ".";
+}
+
 std::string Collect(xmlNode* node, Form form) {
     Output output;
     Writer(output, form).Write(node);
@@ -196,16 +204,21 @@ std::string DataOf(xmlNode* node) {
 }
 
 void Save(Document& document, const Location& location) {
-    Require(!location.IsRemote(), "a document can only be saved to a file");
-    const xmlNode* const first = document.children;
-    const bool isDeclared = first != nullptr && first->type == XmlDeclarationType;
+    try {
+        Require(!location.IsRemote(), "a document can only be saved to a file");
+        const xmlNode* const first = document.children;
+        const bool isDeclared = first != nullptr && first->type == XmlDeclarationType;
 
-    OutputFile file(location.Text());
-    Output output([&](std::string_view bytes) { file.Write(bytes); },
-                  isDeclared ? DeclaredEncoding(AsView(first->content)) : std::string_view());
-    Writer(output, Form::File).Write(document.AsNode());
-    output.Flush();
-    file.Commit();
+        OutputFile file(location.Text());
+        Output output([&](std::string_view bytes) { file.Write(bytes); },
+                      isDeclared ? DeclaredEncoding(AsView(first->content)) : std::string_view());
+        Writer(output, Form::File).Write(document.AsNode());
+        output.Flush();
+        file.Commit();
+    } catch (Failure& failure) {
+        failure.reason = SaidOf(location, failure.reason);
+        throw;
+    }
 }
 
 }  // namespace Platform::Xml

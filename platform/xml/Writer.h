@@ -14,7 +14,7 @@ std::string XmlOf(xmlNode* node);
 /// declarations are written out, and the XML declaration, the document type and hidden white space are not.
 std::string DataOf(xmlNode* node);
 
-/// Writes the document, in its declared encoding, all or nothing.
+/// Writes the document, in its declared encoding, all or nothing. A failure gives its reason with the path.
 void Save(Document& document, const Location& location);
 
 }  // namespace Platform::Xml

@@ -35,6 +35,35 @@ TEST_F(SaveTest, AFailedSaveThrowsAndTurnsIndentingOff) {
     EXPECT_THAT(folder.Read("r.xml"), HasSubstr("<r><a>t</a></r>"));
 }
 
+TEST_F(SaveTest, AFailedSaveSaysWhyInItsNote) {
+    std::filesystem::permissions(folder.Write("read-only.xml", "old"), std::filesystem::perms::owner_read);
+    folder.Write("folder/a.xml", "");
+    const std::string plain = "<r/>";
+    const std::string ascii = "<?xml version='1.0' encoding='US-ASCII'?><r><!--é--></r>";
+    const struct {
+        std::string target, xml, cause;
+    } cases[] = {
+        {(folder / "read-only.xml").string(), plain, "Permission denied"},
+        {(folder / "folder").string(), plain, "not a regular file"},
+        {(folder / "missing/r.xml").string(), plain, "No such file or directory"},
+        {"http://127.0.0.1/r.xml", plain, "can only be saved to a file"},
+        {(folder / "r.xml").string(), ascii, "encoding lacks a character"},
+    };
+    for (const auto& [target, xml, cause] : cases) {
+        Given(xml);
+        RefPointer<std::wstring> path(new std::wstring(target.begin(), target.end()));
+        try {
+            document->save(path, false);
+            ADD_FAILURE() << target << " is saved";
+        } catch (const IDOMException& error) {
+            EXPECT_EQ(error.code, InvalidAccess);
+            EXPECT_STREQ(error.what(), "DOM Error");
+            EXPECT_THAT(error.GetNote(), HasSubstr("\"" + target + "\""));
+            EXPECT_THAT(error.GetNote(), HasSubstr(cause));
+        }
+    }
+}
+
 TEST_F(SaveTest, AFileNeedsAPath) {
     RefPointer<std::wstring> none;
     EXPECT_EQ(FailureOf([&] { document->save(none, false); }), InvalidAccess);

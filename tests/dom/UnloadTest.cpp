@@ -25,6 +25,9 @@ void UseLibrary(void* library, const TemporaryFolder& folder) {
     document->setIndentOnSave(true);
     EXPECT_TRUE(document->save(text, false));
     EXPECT_EQ(FailureOf([&] { document->normalize(); }), NotSupported);
+    // The reason that a failed call leaves must not hold the library in the process.
+    RefPointer<std::wstring> unwritable(new std::wstring((folder / "missing/r.xml").wstring()));
+    EXPECT_EQ(FailureOf([&] { document->save(unwritable, false); }), InvalidAccess);
 
     Find<decltype(&XML_ReleaseImplementation)>(library, "XML_ReleaseImplementation")(&implementation);
     EXPECT_EQ(document->selectSingleNode(L"/t:r")->getText(text), L"text");

@@ -64,6 +64,18 @@ TEST_F(EngineFailureTest, AFailedStepOfIndentingFallsBackToAPlainSaveForGood) {
     }
 }
 
+TEST_F(EngineFailureTest, AFullDiskIsTheNoteOfAFailedSave) {
+    Given("<r/>");
+    const auto full = Steering::FailCall("write", 1, ERROR_DISK_FULL);
+    try {
+        SaveAs("r.xml");
+        ADD_FAILURE() << "saved";
+    } catch (const IDOMException& error) {
+        EXPECT_EQ(error.GetNote(),
+                  "Cannot write \"" + (folder / "r.xml").string() + "\": The volume has no room left.");
+    }
+}
+
 TEST_F(EngineFailureTest, ADocumentWhoseClassWasMissingCanStillBeFilled) {
     {
         const auto missing = Steering::UnregisterClass(L"Msxml2.DOMDocument.6.0");

@@ -7,6 +7,8 @@
 #include <functional>
 #include <thread>
 
+#include <chrono>
+
 #include "tests/platform/xml/Schemas.h"
 #include "tests/support/HttpServer.h"
 #include "tests/support/TemporaryFolder.h"
@@ -26,6 +28,17 @@ std::string Tower(const std::string& base, const std::string& mark = "") {
 
 std::string WithDtd(const std::string& declarations, const std::string& body) {
     return "<!DOCTYPE r [" + declarations + "]>" + body;
+}
+
+/// The pattern `count` times, with # numbered from 0.
+std::string Numbered(const std::string& pattern, int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) {
+        for (const char c : pattern) {
+            text += c == '#' ? std::to_string(i) : std::string(1, c);
+        }
+    }
+    return text;
 }
 
 TEST(HostileInput, AmplificationAndDeepNestingAreRefused) {
@@ -56,6 +69,37 @@ TEST(HostileInput, AmplificationAndDeepNestingAreRefused) {
     EXPECT_TRUE(FAILED(Document(AllowDtd).Parse(WithDtd(Tower("<!--lol-->", "% ") + "%e12;", "<r/>"))));
     EXPECT_TRUE(FAILED(Document(AllowDtd).Parse(WithDtd("<!ELEMENT r " + Repeated("(", 100000) + ">", "<r/>"))));
     EXPECT_EQ(Document().Parse(Repeated("<a>", 256) + Repeated("</a>", 256)), S_OK);
+}
+
+TEST(HostileInput, AnElementWithTooManyAttributesIsRefusedAtOnce) {
+    const int many = 200000;
+    const int limit = 10000;
+    const std::pair<std::string, unsigned> refused[] = {
+        {"<r" + Numbered(" a#='1'", many) + "/>", 0},
+        {"<r><a" + Numbered(" xmlns:p#='urn:x'", many) + "/></r>", 0},
+        {WithDtd("<!ATTLIST r" + Numbered(" a# CDATA '1'", many) + ">", "<r/>"), AllowDtd},
+        {WithDtd("<!ATTLIST r" + Numbered(" a# CDATA '1'", limit / 2 + 1) + ">",
+                 "<r" + Numbered(" b#='1'", limit / 2) + "/>"),
+         AllowDtd},
+        {"<r" + Numbered(" a#='1'", limit / 2) + Numbered(" xmlns:p#='urn:x'", limit / 2 + 1) + "/>", 0},
+    };
+    // Without the limit, libxml2 takes minutes over some of them.
+    const auto quickly = [](auto read) {
+        const auto start = std::chrono::steady_clock::now();
+        const HRESULT result = read();
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+        return result;
+    };
+    const TemporaryFolder folder;
+    for (const auto& [xml, settings] : refused) {
+        const Document document(settings);
+        EXPECT_EQ(quickly([&] { return document.Parse(xml); }), XML_E_LIMIT_EXCEEDED) << xml.substr(0, 60);
+        EXPECT_THAT(document.Error().reason, testing::HasSubstr("more than 10000 attributes"));
+        const std::string path = folder.Write("a.xml", xml).string();
+        EXPECT_EQ(quickly([&] { return document.Load(path); }), XML_E_LIMIT_EXCEEDED) << xml.substr(0, 60);
+    }
+    EXPECT_EQ(Document().Parse("<r" + Numbered(" a#='1'", limit / 2) + Numbered(" xmlns:p#='urn:x'", limit / 2) + "/>"),
+              S_OK);
 }
 
 TEST(HostileInput, ASchemaCannotSmuggleInABombOrAFile) {

@@ -111,6 +111,16 @@ TEST(Reading, AnErrorSaysWhatAndWhereAndLeavesTheDocumentAlone) {
     EXPECT_EQ(Listed(Children(document)), "<new> </new>");
 }
 
+TEST(Reading, AnInternalSubsetBehindTheDoctypeIsRefused) {
+    for (const std::string xml :
+         {"<!DOCTYPE d>[<!ATTLIST d a CDATA 'v'>]><d/>", "<!DOCTYPE d>[<!ENTITY e SYSTEM \"x\">]><d>&e;</d>",
+          "<!DOCTYPE d SYSTEM 'd'>[]><d/>"}) {
+        const Document document(AllowDtd);
+        EXPECT_EQ(document.Parse(xml), XML_E_NOT_WELL_FORMED) << xml;
+        EXPECT_THAT(document.Error().reason, HasSubstr("internal subset")) << xml;
+    }
+}
+
 TEST(Reading, TextIsAlreadyDecodedAndMustBeWhole) {
     EXPECT_EQ(XmlOf(Parsed("<?xml version=\"1.0\" encoding=\"UTF-16\"?><r>é</r>")), "<?xml version=\"1.0\"?><r>é</r>");
     const Document document;

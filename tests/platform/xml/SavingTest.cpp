@@ -1,9 +1,12 @@
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <csignal>
-#include <thread>
+#include <cstdio>
+#include <future>
 
+#include "platform/win32/Descriptor.h"
 #include "tests/platform/xml/Engine.h"
 #include "tests/support/FailEachCall.h"
 #include "tests/support/TemporaryFolder.h"
@@ -108,11 +111,35 @@ TEST(Saving, GoesThroughALinkAndKeepsThePermissions) {
     EXPECT_TRUE(fs::is_symlink(folder / "link"));
 }
 
-TEST(Saving, APipeIsWrittenInPlace) {
+TEST(Saving, APipeOrADeviceIsRefusedAtOnce) {
     const TemporaryFolder folder;
-    ASSERT_EQ(mkfifo((folder / "pipe").c_str(), S_IRWXU), 0);
-    const std::jthread reader([&] { EXPECT_EQ(folder.Read("pipe"), "<r/>"); });
-    EXPECT_EQ(Parsed("<r/>").Save(folder / "pipe"), S_OK);
+    const std::string pipe = (folder / "pipe").string();
+    ASSERT_EQ(mkfifo(pipe.c_str(), S_IRWXU), 0);
+    for (const std::string& path : {pipe, "/dev/null"s}) {
+        auto saved = std::async(std::launch::async, [&] { return Parsed("<r/>").Save(path); });
+        if (saved.wait_for(std::chrono::seconds(5)) == std::future_status::timeout) {
+            ADD_FAILURE() << path << " holds the save up";
+            const Platform::Descriptor reader(open(pipe.c_str(), O_RDONLY | O_NONBLOCK));
+            saved.wait();
+        }
+        EXPECT_EQ(saved.get(), E_ACCESSDENIED) << path;
+    }
+    EXPECT_EQ(CountEntries(folder), 1);
+}
+
+TEST(Saving, AFolderMovedAwayInMidWriteKeepsNoDraft) {
+    const std::string xml = "<r>" + Repeated("<a>some text</a>", 20000) + "</r>";
+    const Document document = Parsed(xml);
+    const TemporaryFolder folder;
+    const std::string path = folder.Write("old/a.xml", "old");
+    // The handler may use nothing that allocates.
+    static std::string from, to;
+    from = (folder / "old").string();
+    to = (folder / "moved").string();
+    const auto moveAway = [](int) { std::rename(from.c_str(), to.c_str()); };
+    EXPECT_EXIT(SaveWithLittleRoom(document, path, xml.size() / 2, moveAway), testing::ExitedWithCode(1), "");
+    EXPECT_EQ(std::distance(fs::directory_iterator(to), {}), 1);
+    EXPECT_EQ(folder.Read("moved/a.xml"), "old");
 }
 
 }  // namespace

@@ -1,0 +1,64 @@
+#include "platform/xml/AttributeLimit.h"
+
+#include "platform/xml/Failure.h"
+#include "platform/xml/Strings.h"
+
+namespace Platform::Xml {
+namespace {
+
+// The parser keeps five pointers for each attribute of a tag, and two for each namespace declaration in scope.
+constexpr int AttributeFields = 5;
+constexpr int DeclarationFields = 2;
+constexpr int Room = AttributeLimit::MaxAttributes * AttributeFields;
+
+std::string Limit() {
+    return "more than " + std::to_string(AttributeLimit::MaxAttributes) + " attributes";
+}
+
+[[noreturn]] void Refuse(const std::string& reason) {
+    throw Failure{XML_E_LIMIT_EXCEEDED, reason};
+}
+
+[[noreturn]] void RefuseTag() {
+    Refuse("A start tag has " + Limit() + ".");
+}
+
+}  // namespace
+
+// A new parser has none yet, and frees what it holds.
+void AttributeLimit::Prepare(xmlParserCtxt& parser) {
+    parser.atts = static_cast<const xmlChar**>(Allocated(xmlMalloc(Room * sizeof(xmlChar*))));
+    parser.attallocs = static_cast<int*>(Allocated(xmlMalloc(MaxAttributes * sizeof(int))));
+    parser.maxatts = Room;
+}
+
+void AttributeLimit::CheckWhileReading(const xmlParserCtxt& parser) const {
+    const int inScope = m_openScopes.empty() ? 0 : m_openScopes.back();
+    if (parser.maxatts > Room || (parser.nsNr - inScope) / DeclarationFields > MaxAttributes) {
+        RefuseTag();
+    }
+}
+
+void AttributeLimit::StartTag(const xmlParserCtxt& parser, int count, bool isInMainParser) {
+    if (count > MaxAttributes) {
+        RefuseTag();
+    }
+    if (isInMainParser) {
+        m_openScopes.push_back(parser.nsNr);
+    }
+}
+
+void AttributeLimit::EndTag(bool isInMainParser) {
+    if (isInMainParser && !m_openScopes.empty()) {
+        m_openScopes.pop_back();
+    }
+}
+
+void AttributeLimit::Declared(const xmlChar* element) {
+    const std::string name(AsView(element));
+    if (++m_declared[name] > MaxAttributes) {
+        Refuse("The DTD declares " + Limit() + " for \"" + name + "\".");
+    }
+}
+
+}  // namespace Platform::Xml

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <libxml/parser.h>
+
+namespace Platform::Xml {
+
+/// Keeps an element from having more attributes than any real document gives one. libxml2 compares each attribute of a
+/// start tag, and each default for it, with all the others, so that time grows with the square of their number; and it
+/// does so once it has read the whole tag. The tag is counted while it is being read instead.
+class AttributeLimit {
+public:
+    /// Namespace declarations and defaults included.
+    static constexpr int MaxAttributes = 10000;
+
+    /// Gives the parser room for as many attributes as are allowed, so that it makes more only for a tag with more.
+    void Prepare(xmlParserCtxt& parser);
+
+    /// Between two reads: fails when the tag being read has gone beyond the limit.
+    void CheckWhileReading(const xmlParserCtxt& parser) const;
+
+    /// A tag as the parser reports it, with all of its attributes and declarations. `parser` is the main parser, or one
+    /// that reads the text of an entity.
+    void StartTag(const xmlParserCtxt& parser, int count, bool isInMainParser);
+    void EndTag(bool isInMainParser);
+
+    /// One attribute declared for `element` in the DTD.
+    void Declared(const xmlChar* element);
+
+private:
+    std::vector<int> m_openScopes;  ///< for each open element, the parser's declarations in scope
+    std::unordered_map<std::string, int> m_declared;
+};
+
+}  // namespace Platform::Xml
