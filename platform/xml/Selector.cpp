@@ -1,5 +1,7 @@
 #include "platform/xml/Selector.h"
 
+#include <algorithm>
+
 #include <libxml/valid.h>
 #include <libxml/xpathInternals.h>
 
@@ -60,6 +62,15 @@ Selector::Nodes Selector::Evaluate(xmlDoc& root, xmlNode* from, std::wstring_vie
     Nodes result(xmlXPathCompiledEval(&Compile(expression, wanted), &context));
     Require(result && result->type == XPATH_NODESET, "the expression does not select nodes");
     return result;
+}
+
+bool Selector::IsChildName(std::wstring_view expression) {
+    const auto isLetter = [](wchar_t c) { return (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z') || c == L'_'; };
+    const auto isNameCharacter = [&](wchar_t c) {
+        return isLetter(c) || (c >= L'0' && c <= L'9') || c == L'-' || c == L'.';
+    };
+    return !expression.empty() && isLetter(expression.front()) &&
+           std::all_of(expression.begin() + 1, expression.end(), isNameCharacter);
 }
 
 bool Selector::MayUseIds(std::wstring_view expression) {
