@@ -100,6 +100,10 @@ xmlXPathContext& Selector::Context() {
     if (!m_context) {
         decltype(m_context) context(Allocated(xmlXPathNewContext(nullptr)));
         context->flags |= XML_XPATH_CHECKNS;
+        // Objects kept for reuse spare the evaluator most of its allocations.
+        if (xmlXPathContextSetCache(context.get(), 1, -1, 0) != 0) {
+            throw std::bad_alloc();
+        }
         for (const auto& [prefix, uri] : m_namespaces) {
             if (xmlXPathRegisterNs(context.get(), AsXml(prefix.c_str()), AsXml(uri.c_str())) != 0) {
                 throw std::bad_alloc();
