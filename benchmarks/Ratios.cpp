@@ -85,10 +85,12 @@ void Ratios::Print() const {
 
 void Ratios::PrintComparisons() const {
     const std::string ours = Drevan().Name();
-    std::printf("\nEach side's figure as a multiple of its peer's in the same round, the median of the rounds\n\n");
-    std::vector<std::string> heading = {"Work", "peer", ours, ours + ", median ×", "lowest–highest"};
+    std::printf(
+        "\nOur median figure, and each side's as a multiple of its peer's in the same round: the median of the "
+        "rounds, and ours lowest and highest\n\n");
+    std::vector<std::string> heading = {"Work", "peer", ours, "× peer", "lowest–highest"};
     for (const Library* library : {&Xerces(), &Pugixml()}) {
-        heading.push_back(library->Name() + " ×");
+        heading.push_back(library->Name() + " × peer");
     }
     PrintHeading(heading);
     for (const std::string& work : m_works) {
