@@ -34,6 +34,15 @@ public:
             [](const Node& node) { return node->getNextSibling(); });
     }
 
+    std::size_t TextLength() override {
+        RefPointer<std::wstring> text;
+        std::size_t length = 0;
+        for (Node node = m_document->getDocumentElement()->getFirstChild(); node; node = node->getNextSibling()) {
+            length += node->getText(text).size();
+        }
+        return length;
+    }
+
     std::optional<std::size_t> Select() override { return m_document->selectNodes(Wide(Predicate))->getLength(); }
 
     std::optional<std::size_t> SelectFromEachRecord() override {

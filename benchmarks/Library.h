@@ -14,10 +14,14 @@ public:
     /// Visits every node, reads its type and each element's name, and returns the total length of those names.
     virtual std::size_t Walk() = 0;
 
+    /// The total length of the texts in the root's children, for a built tree, whose children hold a text each.
+    virtual std::size_t TextLength() = 0;
+
     /// Selects with Predicate from the document, and returns the number found. Nothing without XPath.
     virtual std::optional<std::size_t> Select() { return std::nullopt; }
 
-    /// Selects the first match of RelativePath from each record, passing it as text each time.
+    /// Selects the first match of RelativePath from each record. A library that can compile an expression compiles it
+    /// once for all of them, as its users would.
     virtual std::optional<std::size_t> SelectFromEachRecord() { return std::nullopt; }
 
     /// Reads the root's children by index, forwards and then backwards. Nothing for a library without such a list.

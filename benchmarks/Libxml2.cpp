@@ -24,12 +24,27 @@ public:
             [](xmlNode* node) { return node->children; }, [](xmlNode* node) { return node->next; });
     }
 
-    std::optional<std::size_t> Select() override { return Count(xmlDocGetRootElement(m_document.get()), Predicate); }
+    std::size_t TextLength() override {
+        std::size_t length = 0;
+        for (xmlNode* node = xmlDocGetRootElement(m_document.get())->children; node != nullptr; node = node->next) {
+            const std::unique_ptr<xmlChar, void (*)(void*)> text(xmlNodeGetContent(node), xmlFree);
+            length += std::strlen(reinterpret_cast<const char*>(text.get()));
+        }
+        return length;
+    }
+
+    std::optional<std::size_t> Select() override {
+        const std::unique_ptr<xmlXPathCompExpr, decltype(&xmlXPathFreeCompExpr)> compiled(
+            xmlXPathCompile(Xml(Predicate)), &xmlXPathFreeCompExpr);
+        return Count(xmlDocGetRootElement(m_document.get()), *compiled);
+    }
 
     std::optional<std::size_t> SelectFromEachRecord() override {
+        const std::unique_ptr<xmlXPathCompExpr, decltype(&xmlXPathFreeCompExpr)> compiled(
+            xmlXPathCompile(Xml(RelativePath)), &xmlXPathFreeCompExpr);
         std::size_t found = 0;
         for (xmlNode* node = xmlDocGetRootElement(m_document.get())->children; node != nullptr; node = node->next) {
-            found += node->type == XML_ELEMENT_NODE ? Count(node, RelativePath) : 0;
+            found += node->type == XML_ELEMENT_NODE ? Count(node, *compiled) : 0;
         }
         return found;
     }
@@ -37,11 +52,12 @@ public:
     void Save(const std::string& path) override { xmlSaveFileEnc(path.c_str(), m_document.get(), "UTF-8"); }
 
 private:
-    std::size_t Count(xmlNode* from, const char* expression) {
+    std::size_t Count(xmlNode* from, xmlXPathCompExpr& expression) {
         if (!m_context) {
             m_context.reset(xmlXPathNewContext(m_document.get()));
         }
-        xmlXPathObject* const result = xmlXPathNodeEval(from, Xml(expression), m_context.get());
+        m_context->node = from;
+        xmlXPathObject* const result = xmlXPathCompiledEval(&expression, m_context.get());
         const std::size_t count = xmlXPathNodeSetGetLength(result->nodesetval);
         xmlXPathFreeObject(result);
         return count;
@@ -69,10 +85,7 @@ public:
         xmlNode* const root = xmlNewDocNode(document, nullptr, Xml("items"), nullptr);
         xmlDocSetRootElement(document, root);
         for (std::size_t i = 0; i < count; ++i) {
-            xmlNode* const item = xmlNewDocNode(document, nullptr, Xml("item"), nullptr);
-            xmlSetProp(item, Xml("kind"), Xml("common"));
-            xmlAddChild(item, xmlNewDocText(document, Xml("some text")));
-            xmlAddChild(root, item);
+            xmlSetProp(xmlNewTextChild(root, nullptr, Xml("item"), Xml("some text")), Xml("kind"), Xml("common"));
         }
         return std::make_unique<Libxml2Tree>(document);
     }

@@ -18,12 +18,21 @@ public:
             [](pugi::xml_node node) { return node.next_sibling(); });
     }
 
+    std::size_t TextLength() override {
+        std::size_t length = 0;
+        for (const pugi::xml_node node : document.document_element()) {
+            length += std::strlen(node.child_value());
+        }
+        return length;
+    }
+
     std::optional<std::size_t> Select() override { return document.select_nodes(Predicate).size(); }
 
     std::optional<std::size_t> SelectFromEachRecord() override {
+        const pugi::xpath_query query(RelativePath);
         std::size_t found = 0;
         for (const pugi::xml_node node : document.document_element()) {
-            found += node.type() == pugi::node_element && node.select_node(RelativePath) ? 1 : 0;
+            found += node.type() == pugi::node_element && node.select_node(query) ? 1 : 0;
         }
         return found;
     }

@@ -14,6 +14,9 @@ public:
     /// The total length of the names of its elements.
     std::size_t NameLength() const;
 
+    /// The number of records of kind="rare".
+    std::size_t RareCount() const { return (count + RareEvery - 1) / RareEvery; }
+
     const std::size_t count;
     const std::string path;
     std::string text;

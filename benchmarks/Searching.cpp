@@ -13,6 +13,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "Library.h"
+#include "Ratios.h"
 #include "filesystem/FileSystem.h"
 #include "filesystem/Searching.h"
 
@@ -21,7 +23,6 @@ namespace {
 constexpr int FolderCount = 100;
 constexpr int FilesInAFolder = 1000;
 constexpr std::size_t FileCount = std::size_t{FolderCount} * FilesInAFolder;
-constexpr int Runs = 3;
 
 // Every name in the tree has this ending, and the pattern asks for it, ignoring case as the file system's search does.
 constexpr char Pattern[] = "*.dat";
@@ -55,25 +56,21 @@ std::size_t SearchWithFind(const std::filesystem::path& tree) {
     return lines;
 }
 
-/// The seconds of one search, which must find every file.
-double Seconds(const std::function<std::size_t()>& search, const char* name) {
+/// The milliseconds of one search, which must find every file.
+double Milliseconds(const std::function<std::size_t()>& search, const char* name) {
     const auto start = std::chrono::steady_clock::now();
     const std::size_t found = search();
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double milliseconds =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     if (found != FileCount) {
         throw std::runtime_error(std::string(name) + " found " + std::to_string(found) + " files");
     }
-    return seconds;
-}
-
-double Median(std::array<double, Runs> seconds) {
-    std::sort(seconds.begin(), seconds.end());
-    return seconds[Runs / 2];
+    return milliseconds;
 }
 
 }  // namespace
 
-void RunSearchBenchmark(const std::filesystem::path& folder) {
+void MeasureSearch(const std::filesystem::path& folder, int rounds, Ratios& ratios) {
     const std::filesystem::path tree = folder / "search";
     MakeTree(tree);
     FileSystem::Startup(nullptr);
@@ -81,16 +78,14 @@ void RunSearchBenchmark(const std::filesystem::path& folder) {
     const auto find = [&] { return SearchWithFind(tree); };
     // Once each first, so that both read a tree that is in the cache. Then by turns, so that a busy moment of the
     // machine does not fall on one of them alone.
-    Seconds(ours, "The library");
-    Seconds(find, "find");
-    std::array<double, Runs> oursSeconds{}, findSeconds{};
-    for (int run = 0; run < Runs; ++run) {
-        oursSeconds[run] = Seconds(ours, "The library");
-        findSeconds[run] = Seconds(find, "find");
+    Milliseconds(ours, "The library");
+    Milliseconds(find, "find");
+    const std::string work = "`FileSystem` wildcard search of 100,000 files that all match";
+    ratios.Row(work, "ms");
+    for (int round = 0; round < rounds; ++round) {
+        ratios.Add(work + "/" + Drevan().Name() + "/" + Ratios::Full, Milliseconds(ours, "The library"));
+        ratios.Add(work + "/find/" + Ratios::Full, Milliseconds(find, "find"));
     }
     FileSystem::Shutdown();
     std::filesystem::remove_all(tree);
-    const double oursMedian = Median(oursSeconds), findMedian = Median(findSeconds);
-    std::printf("\nWildcard search of %zu files, median of %d runs: ours %.1f ms, find %.1f ms, %.2fx find's time\n",
-                FileCount, Runs, oursMedian * 1000, findMedian * 1000, oursMedian / findMedian);
 }

@@ -38,6 +38,15 @@ public:
             [](DOMNode* node) { return node->getFirstChild(); }, [](DOMNode* node) { return node->getNextSibling(); });
     }
 
+    std::size_t TextLength() override {
+        std::size_t length = 0;
+        for (DOMNode* node = m_document->getDocumentElement()->getFirstChild(); node != nullptr;
+             node = node->getNextSibling()) {
+            length += XMLString::stringLen(node->getTextContent());
+        }
+        return length;
+    }
+
     void Save(const std::string& path) override {
         LocalFileFormatTarget file(path.c_str());
         const Owned<DOMLSOutput> output(Implementation().createLSOutput());
@@ -63,11 +72,12 @@ public:
 
     std::unique_ptr<Tree> Build(std::size_t count) override {
         DOMDocument* const document = Implementation().createDocument(nullptr, u"items", nullptr);
+        DOMElement* const root = document->getDocumentElement();
         for (std::size_t i = 0; i < count; ++i) {
             DOMElement* const item = document->createElement(u"item");
             item->setAttribute(u"kind", u"common");
             item->appendChild(document->createTextNode(u"some text"));
-            document->getDocumentElement()->appendChild(item);
+            root->appendChild(item);
         }
         return std::make_unique<XercesTree>(document);
     }

@@ -76,6 +76,34 @@ bool IsTooDeepForShortCut(xmlNode* from, std::wstring_view expression) {
     return greatest >= ShortCutDepth;
 }
 
+/// Whether the expression is a name alone that asks for children, which are then found as the child axis finds them,
+/// rather than by evaluating.
+bool AsksForChildren(const xmlNode& from, std::wstring_view expression) {
+    return (from.type == XML_ELEMENT_NODE || from.type == XML_DOCUMENT_NODE || from.type == XML_DOCUMENT_FRAG_NODE) &&
+           Selector::IsChildName(expression);
+}
+
+/// For a name of ASCII characters.
+bool HasName(const xmlNode& node, std::wstring_view name) {
+    const xmlChar* own = node.name;
+    for (const wchar_t character : name) {
+        if (static_cast<wchar_t>(*own++) != character) {
+            return false;
+        }
+    }
+    return *own == '\0';
+}
+
+/// Calls `take` with each child that the name selects, in document order, until it returns false.
+template <typename Take>
+void ForEachChildNamed(xmlNode* from, std::wstring_view name, Take take) {
+    for (xmlNode* child = from->children; child != nullptr; child = child->next) {
+        if (child->type == XML_ELEMENT_NODE && child->ns == nullptr && HasName(*child, name) && !take(child)) {
+            return;
+        }
+    }
+}
+
 std::vector<xmlNode*> Evaluate(xmlNode* from, std::wstring_view expression, Selector::Wanted wanted) {
     Document& document = DocumentOf(from);
     if (document.mayBeDeep && Selector::DescendsByShortCut(expression, wanted) &&
@@ -106,13 +134,30 @@ std::vector<xmlNode*> Evaluate(xmlNode* from, std::wstring_view expression, Sele
 }  // namespace
 
 void SelectNodes(xmlNode* from, std::wstring_view expression, IXMLDOMNodeList** nodes) {
-    *nodes = MakeSnapshotList(DocumentOf(from), Evaluate(from, expression, Selector::Wanted::All));
+    std::vector<xmlNode*> selected;
+    if (AsksForChildren(*from, expression)) {
+        ForEachChildNamed(from, expression, [&](xmlNode* child) {
+            selected.push_back(child);
+            return true;
+        });
+    } else {
+        selected = Evaluate(from, expression, Selector::Wanted::All);
+    }
+    *nodes = MakeSnapshotList(DocumentOf(from), std::move(selected));
 }
 
 HRESULT SelectFirstNode(xmlNode* from, std::wstring_view expression, IXMLDOMNode** node) {
     // This is asked after every load, and setting XPath up costs as much as parsing a small document.
     if (from->type == XML_DOCUMENT_NODE && expression == L"//*") {
         return HandOut(DocumentOf(from).Root(), node);
+    }
+    if (AsksForChildren(*from, expression)) {
+        xmlNode* first = nullptr;
+        ForEachChildNamed(from, expression, [&](xmlNode* child) {
+            first = child;
+            return false;
+        });
+        return HandOut(first, node);
     }
     const std::vector<xmlNode*> nodes = Evaluate(from, expression, Selector::Wanted::First);
     return HandOut(nodes.empty() ? nullptr : nodes.front(), node);

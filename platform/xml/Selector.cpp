@@ -1,5 +1,7 @@
 #include "platform/xml/Selector.h"
 
+#include <algorithm>
+
 #include <libxml/valid.h>
 #include <libxml/xpathInternals.h>
 
@@ -62,6 +64,15 @@ Selector::Nodes Selector::Evaluate(xmlDoc& root, xmlNode* from, std::wstring_vie
     return result;
 }
 
+bool Selector::IsChildName(std::wstring_view expression) {
+    const auto isLetter = [](wchar_t c) { return (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z') || c == L'_'; };
+    const auto isNameCharacter = [&](wchar_t c) {
+        return isLetter(c) || (c >= L'0' && c <= L'9') || c == L'-' || c == L'.';
+    };
+    return !expression.empty() && isLetter(expression.front()) &&
+           std::all_of(expression.begin() + 1, expression.end(), isNameCharacter);
+}
+
 bool Selector::MayUseIds(std::wstring_view expression) {
     for (std::size_t at = expression.find(L"id"); at != std::wstring_view::npos; at = expression.find(L"id", at + 1)) {
         const std::size_t next = expression.find_first_not_of(L" \t\r\n", at + 2);
@@ -89,6 +100,10 @@ xmlXPathContext& Selector::Context() {
     if (!m_context) {
         decltype(m_context) context(Allocated(xmlXPathNewContext(nullptr)));
         context->flags |= XML_XPATH_CHECKNS;
+        // Objects kept for reuse spare the evaluator most of its allocations.
+        if (xmlXPathContextSetCache(context.get(), 1, -1, 0) != 0) {
+            throw std::bad_alloc();
+        }
         for (const auto& [prefix, uri] : m_namespaces) {
             if (xmlXPathRegisterNs(context.get(), AsXml(prefix.c_str()), AsXml(uri.c_str())) != 0) {
                 throw std::bad_alloc();

@@ -27,6 +27,10 @@ public:
     /// others may be left out.
     Nodes Evaluate(xmlDoc& root, xmlNode* from, std::wstring_view expression, Wanted wanted);
 
+    /// Whether the expression is an unprefixed name alone, of ASCII characters, which selects the element children of
+    /// that name in no namespace.
+    static bool IsChildName(std::wstring_view expression);
+
     /// Whether the expression may call id().
     static bool MayUseIds(std::wstring_view expression);
 

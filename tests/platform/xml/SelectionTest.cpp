@@ -35,6 +35,36 @@ TEST(Selection, NodesComeInDocumentOrderAndTheFirstIsTheFirst) {
     }
 }
 
+TEST(Selection, ANameAloneSelectsTheChildrenOfThatNameInNoNamespace) {
+    const Document document = Parsed(
+        "<!DOCTYPE r [<!ENTITY e '<a>in entity</a>'>]><r xmlns:p='urn:p' a='@'><a>1</a><p:a/><a xmlns='urn:d'/><?a?>"
+        "<!--a--><b><a>deep</a></b>&e;<a-b.c/><a>2</a></r>",
+        AllowDtd);
+    const Node root = Select(document, "/r"),
+               fragment = AsNode(Get<IXMLDOMDocumentFragment>(document, &IXMLDOMDocument::createDocumentFragment));
+    Insert(fragment, document.MakeElement("a"));
+    Insert(fragment, document.MakeElement("p:a", "urn:p"));
+    const struct {
+        Node context;
+        std::string name, expected;
+    } cases[] = {
+        {document, "r", XmlOf(root)},
+        {root, "a", "<a>1</a>|<a>in entity</a>|<a>2</a>"},
+        {root, "a-b.c", "<a-b.c/>"},
+        {root, "A", ""},
+        {Select(root, "b"), "a", "<a>deep</a>"},
+        {Select(root, "comment()"), "a", ""},
+        {Select(root, "@a"), "a", ""},
+        {Select(root, "a/text()"), "a", ""},
+        {fragment, "a", "<a/>"},
+    };
+    for (const auto& [context, name, expected] : cases) {
+        EXPECT_EQ(SelectAll(context, name), expected) << name;
+        EXPECT_EQ(SelectAll(context, "child::" + name), expected) << name;
+        EXPECT_EQ(XmlOf(Select(context, name)), XmlOf(Select(context, "child::" + name + "[1]"))) << name;
+    }
+}
+
 TEST(Selection, PrefixesAreTheSelectorsOwnAndCanBeRebound) {
     const Document document = Parsed("<r><a xmlns='urn:1'/><a xmlns=\"urn:'2&amp;\"/></r>");
     ASSERT_EQ(SetPrefixes(document, "xmlns:p='urn:1'"), S_OK);
