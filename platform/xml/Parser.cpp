@@ -296,7 +296,8 @@ void Parser::OnError(const xmlError& error) {
 }
 
 /// libxml2's input buffer cannot grow past 1 GiB, and it calls that a shortage of memory. It keeps that much where it
-/// cannot let go of what it has read, as in white space before the root element. A real shortage comes far sooner.
+/// cannot let go of what it has read, as in white space before the root element. Once half of that has been read, a
+/// shortage that it reports is taken for this limit.
 void Parser::RefuseOverlongInput(const xmlError& error) const {
     constexpr std::uint64_t HeldLimit = std::uint64_t{1} << 30;
     if (error.domain == XML_FROM_IO && m_readLength > HeldLimit / 2) {
