@@ -58,31 +58,41 @@ Unit UnitAt(Bytes bytes, std::size_t index) {
     return unit;
 }
 
+bool IsContinuation(char byte) {
+    constexpr unsigned char ContinuationMask = 0xC0;
+    constexpr unsigned char ContinuationBits = 0x80;
+    return (static_cast<unsigned char>(byte) & ContinuationMask) == ContinuationBits;
+}
+
 bool IsCharacter(char32_t value) {
     return value < 0xD800 || (value > 0xDFFF && value <= 0x10FFFF);
 }
 
-Bstr DecodeUtf8(std::string_view text) {
-    text = text.substr(0, text.find('\0'));
-    if (text.size() > std::numeric_limits<int>::max()) {
-        throw SystemException::Win32(ERROR_NOT_ENOUGH_MEMORY);
-    }
-    const auto convert = [&](wchar_t* target, int capacity) {
-        const auto size = static_cast<int>(text.size());
-        const int length =
-            size == 0 ? 0 : MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), size, target, capacity);
-        if (length == 0 && size != 0) {
-            throw SystemException::Win32(GetLastError());
+std::string_view UpToNul(std::string_view text) {
+    return text.substr(0, text.find('\0'));
+}
+
+[[noreturn]] void ThrowLastError() {
+    throw SystemException::Win32(GetLastError());
+}
+
+/// Throws unless the text is UTF-8 throughout. Measuring is the check, and it takes an int, so a long text goes in
+/// pieces that end where a character begins.
+void CheckUtf8(std::string_view text) {
+    constexpr std::size_t PieceLength = std::size_t{1} << 30;
+    constexpr std::size_t LongestCharacter = 4;
+    while (!text.empty()) {
+        std::size_t length = std::min(text.size(), PieceLength);
+        for (std::size_t back = 1; back < LongestCharacter && length < text.size() && IsContinuation(text[length]);
+             ++back) {
+            --length;
         }
-        return length;
-    };
-    const int length = convert(nullptr, 0);
-    Bstr decoded;
-    if ((*decoded.Receive() = SysAllocStringLen(nullptr, length)) == nullptr) {
-        throw SystemException::Win32(GetLastError());
+        if (MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), static_cast<int>(length), nullptr, 0) ==
+            0) {
+            ThrowLastError();
+        }
+        text.remove_prefix(length);
     }
-    convert(decoded.Get(), length);
-    return decoded;
 }
 
 /// Half a surrogate pair is left for MSXML to refuse.
@@ -111,7 +121,49 @@ Utf8String Ucs4ToUtf8(Bytes bytes) {
     return Utf32ToUtf8(text);
 }
 
+constexpr std::string_view DeclarationStart = "<?xm";
+constexpr std::string_view WhiteSpace = " \t\r\n";
+
+/// Whether the text begins with a processing instruction whose target is "xml", and more than that.
+bool IsDeclarationAt(std::string_view text) {
+    constexpr std::string_view Target = "<?xml";
+    return text.starts_with(Target) && text.size() > Target.size() &&
+           (WhiteSpace.find(text[Target.size()]) != std::string_view::npos || text[Target.size()] == '?');
+}
+
+bool IsMarkup(std::string_view text) {
+    const std::size_t start = text.find_first_not_of(WhiteSpace);
+    return start != std::string_view::npos && text[start] == '<';
+}
+
 }  // namespace
+
+std::string_view Utf8Text::View() const noexcept {
+    return std::visit([](const auto& text) { return AsText(text); }, m_text);
+}
+
+Bstr Utf8Text::Widen() const {
+    const std::string_view text = UpToNul(View());
+    if (text.size() > std::numeric_limits<int>::max()) {
+        throw SystemException::Win32(ERROR_NOT_ENOUGH_MEMORY);
+    }
+    const auto convert = [&](wchar_t* target, int capacity) {
+        const auto size = static_cast<int>(text.size());
+        const int length =
+            size == 0 ? 0 : MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), size, target, capacity);
+        if (length == 0 && size != 0) {
+            ThrowLastError();
+        }
+        return length;
+    };
+    const int length = convert(nullptr, 0);
+    Bstr decoded;
+    if ((*decoded.Receive() = SysAllocStringLen(nullptr, length)) == nullptr) {
+        ThrowLastError();
+    }
+    convert(decoded.Get(), length);
+    return decoded;
+}
 
 InputBuffer::InputBuffer(Bytes bytes) noexcept : m_bytes(bytes) {
     const Signature* const signature = std::ranges::find_if(
@@ -131,18 +183,26 @@ InputBuffer::InputBuffer(Bytes bytes) noexcept : m_bytes(bytes) {
 }
 
 Bstr InputBuffer::Decode() const {
+    return m_encoding == Utf16 ? DecodeUtf16(m_bytes) : DecodeToUtf8()->Widen();
+}
+
+std::optional<Utf8Text> InputBuffer::DecodeToUtf8() const {
     switch (m_encoding) {
-    case Utf16: return DecodeUtf16(m_bytes);
-    case Ucs4: return DecodeUtf8(AsText(Ucs4ToUtf8(m_bytes)));
-    default: return DecodeUtf8(AsText(m_bytes));
+    case Utf16: return std::nullopt;
+    case Ucs4: return Utf8Text(Ucs4ToUtf8(m_bytes));
+    default: {
+        const std::string_view text = UpToNul(AsText(m_bytes));
+        CheckUtf8(text);
+        return Utf8Text(text);
+    }
     }
 }
 
 std::optional<InputBuffer> InputBuffer::FromDeclaration() const noexcept {
-    constexpr std::string_view Opening = "<?xm";
-    const std::size_t start = m_isEncodingAssumed ? AsText(m_bytes).find(Opening) : 0;
-    // An opening with nothing behind it does not count.
-    if (start == 0 || start == std::string_view::npos || start + Opening.size() == m_bytes.size()) {
+    const std::string_view text = AsText(m_bytes);
+    const std::size_t start = m_isEncodingAssumed ? text.find(DeclarationStart) : 0;
+    if (start == 0 || start == std::string_view::npos || !IsDeclarationAt(text.substr(start)) ||
+        IsMarkup(text.substr(0, start))) {
         return std::nullopt;
     }
     return InputBuffer(m_bytes.subspan(start));

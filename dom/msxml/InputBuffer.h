@@ -2,10 +2,28 @@
 
 #include <optional>
 #include <span>
+#include <string_view>
+#include <variant>
 
+#include "DrevanVelkor/Utf8String.h"
 #include "platform/com/Bstr.h"
 
 namespace DOM {
+
+/// UTF-8 text that has been checked: the host's own bytes, or a conversion of them.
+class Utf8Text {
+public:
+    explicit Utf8Text(std::string_view bytes) noexcept : m_text(bytes) {}
+    explicit Utf8Text(Utf8String converted) noexcept : m_text(std::move(converted)) {}
+
+    std::string_view View() const noexcept;
+
+    /// The text as MSXML's loadXML takes it.
+    Bstr Widen() const;
+
+private:
+    std::variant<std::string_view, Utf8String> m_text;
+};
 
 /// The bytes that a host gives to `parse`, on their way to the text that MSXML reads. The host keeps owning them.
 class InputBuffer {
@@ -18,7 +36,11 @@ public:
     /// The text up to its first NUL. Throws SystemException::Win32 when that holds something that is no character.
     Bstr Decode() const;
 
-    /// The part from the first "<?xm" on, if something stands before it and nothing has told the encoding.
+    /// The same as UTF-8, which for UTF-8 bytes takes no copy; nothing for UTF-16, which has no use for it.
+    std::optional<Utf8Text> DecodeToUtf8() const;
+
+    /// The part from the XML declaration on, if junk stands before it and nothing has told the encoding. Markup in
+    /// front is never junk, nor is "<?xm" that begins another processing instruction.
     std::optional<InputBuffer> FromDeclaration() const noexcept;
 
 private:

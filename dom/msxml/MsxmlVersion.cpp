@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <charconv>
+#include <clocale>
 #include <iostream>
 #include <limits>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "base/BoundedText.h"
@@ -66,12 +68,36 @@ double ReadRegisteredVersion() {
     return VersionOfServer(path);
 }
 
+/// The ProgID that the format makes of the numbers, under the C library's current locale.
 template <typename... Numbers>
-bool CreateByProgId(ComPtr<IXMLDOMDocument2>& document, const char* format, Numbers... numbers) {
+std::wstring FormatProgId(const char* format, Numbers... numbers) {
     char ascii[MaxProgId];
-    wchar_t progId[MaxProgId] = {};
-    std::copy_n(ascii, BoundedSnprintf(ascii, sizeof ascii, format, numbers...), progId);
-    return SUCCEEDED(document.CreateInstance(progId));
+    return {ascii, ascii + BoundedSnprintf(ascii, sizeof ascii, format, numbers...)};
+}
+
+/// The first ProgID of a version. Formatting a fraction costs more than making the rest of a document, and the text
+/// changes only with the version and the decimal point, so each thread keeps the last one that it made. What a thread
+/// keeps has no destructor, which would keep the library from being unloaded.
+std::wstring FirstProgId(double version) {
+    constexpr std::size_t MaxDecimalPoint = 8;
+    struct Formatted {
+        double version;
+        char decimalPoint[MaxDecimalPoint];
+        wchar_t progId[MaxProgId];
+    };
+    thread_local Formatted last{};
+    const std::string_view decimalPoint = std::localeconv()->decimal_point;
+    if (last.progId[0] == L'\0' || last.version != version || decimalPoint.size() >= MaxDecimalPoint ||
+        decimalPoint != last.decimalPoint) {
+        std::wstring progId = FormatProgId("Msxml2.DOMDocument.%.1f", version);
+        if (decimalPoint.size() >= MaxDecimalPoint || progId.size() >= MaxProgId) {
+            return progId;
+        }
+        last.version = version;
+        *std::ranges::copy(decimalPoint, last.decimalPoint).out = '\0';
+        *std::ranges::copy(progId, last.progId).out = L'\0';
+    }
+    return last.progId;
 }
 
 }  // namespace
@@ -92,9 +118,10 @@ double DetectMsxmlVersion() noexcept {
 ComPtr<IXMLDOMDocument2> CreateDocumentOfVersion(double version) {
     ComPtr<IXMLDOMDocument2> document;
     // The first form fails when the host's locale has a decimal comma.
-    if (!CreateByProgId(document, "Msxml2.DOMDocument.%.1f", version) && version < std::numeric_limits<int>::max()) {
+    if (FAILED(document.CreateInstance(FirstProgId(version).c_str())) && version < std::numeric_limits<int>::max()) {
         const int major = static_cast<int>(version);
-        CreateByProgId(document, "Msxml2.DOMDocument.%i.%i", major, static_cast<int>((version - major) * 10.0));
+        document.CreateInstance(
+            FormatProgId("Msxml2.DOMDocument.%i.%i", major, static_cast<int>((version - major) * 10.0)).c_str());
     }
     return document;
 }

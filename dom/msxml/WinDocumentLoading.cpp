@@ -15,15 +15,43 @@ ComPtr<IXMLDOMParseError> ParseErrorOf(IXMLDOMDocument2& document) {
     return error;
 }
 
+/// A buffer's text, for as many documents as need to read it.
+class BufferText {
+public:
+    explicit BufferText(const InputBuffer& buffer) : m_utf8(buffer.DecodeToUtf8()) {
+        if (!m_utf8) {
+            m_wide = buffer.Decode();
+        }
+    }
+
+    /// Whether the document accepts the text as its new content. The engine's documents read UTF-8 where it lies.
+    bool LoadInto(const ComPtr<IXMLDOMDocument2>& document) const {
+        ComPtr<IXMLDOMUtf8Document> engine;
+        if (!m_utf8) {
+            return LoadText(*document.Get(), m_wide);
+        }
+        if (FAILED(document.Query(engine))) {
+            return LoadText(*document.Get(), m_utf8->Widen());
+        }
+        const std::string_view bytes = m_utf8->View();
+        VARIANT_BOOL isLoaded = VARIANT_FALSE;
+        return SUCCEEDED(engine->loadUtf8(bytes.data(), bytes.size(), &isLoaded)) && isLoaded == VARIANT_TRUE;
+    }
+
+private:
+    std::optional<Utf8Text> m_utf8;
+    Bstr m_wide;
+};
+
 /// Judges the text alone, in a trial whose tree is dropped. The error of the real reading would not tell: that may have
 /// stopped at a prohibited DOCTYPE, or have come from a DTD, entity or schema that the text names.
-bool IsIllFormed(const Bstr& text) {
+bool IsIllFormed(const BufferText& text) {
     const ComPtr<IXMLDOMDocument2> trial = WinDocument::createMsxmlDocument();
     if (!trial) {
         return false;
     }
     ReadInIsolation(*trial.Get());
-    if (LoadText(*trial.Get(), text)) {
+    if (text.LoadInto(trial)) {
         return false;
     }
     const ComPtr<IXMLDOMParseError> error = ParseErrorOf(*trial.Get());
@@ -33,10 +61,10 @@ bool IsIllFormed(const Bstr& text) {
 
 /// Junk before the declaration is skipped, but only once the buffer has proved ill-formed as it stands: a sound
 /// document can have "<?xm" in a comment, a CDATA section or a processing instruction.
-bool LoadBuffer(IXMLDOMDocument2& document, const InputBuffer& buffer) {
+bool LoadBuffer(const ComPtr<IXMLDOMDocument2>& document, const InputBuffer& buffer) {
     try {
-        const Bstr text = buffer.Decode();
-        if (LoadText(document, text)) {
+        const BufferText text(buffer);
+        if (text.LoadInto(document)) {
             return true;
         }
         if (!buffer.FromDeclaration() || !IsIllFormed(text)) {
@@ -47,7 +75,7 @@ bool LoadBuffer(IXMLDOMDocument2& document, const InputBuffer& buffer) {
             throw;
         }
     }
-    return LoadText(document, buffer.FromDeclaration()->Decode());
+    return BufferText(*buffer.FromDeclaration()).LoadInto(document);
 }
 
 /// The attribute as "SelectionNamespaces" wants it; empty unless it declares a prefix. That list has no escapes, so a
@@ -113,7 +141,7 @@ bool WinDocument::parse(unsigned char* bytes, unsigned length) {
     }
     document->put_preserveWhiteSpace(VARIANT_TRUE);
     ApplyReadSettings(*document.Get());
-    const bool isRead = FinishReading(document, LoadBuffer(*document.Get(), InputBuffer({bytes, length})));
+    const bool isRead = FinishReading(document, LoadBuffer(document, InputBuffer({bytes, length})));
     // After a failure this applies to the earlier content.
     setupXPathNamespaces();
     return isRead;

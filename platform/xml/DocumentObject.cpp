@@ -146,6 +146,13 @@ HRESULT DocumentObject::loadXML(BSTR text, VARIANT_BOOL* isSuccessful) {
     });
 }
 
+HRESULT DocumentObject::loadUtf8(const char* bytes, std::size_t length, VARIANT_BOOL* isSuccessful) {
+    return Locked([&] {
+        TextBytesSource source({bytes, length});
+        return Load({}, isSuccessful, [&] { ReadInto(GetDocument(), source, CurrentOptions()); });
+    });
+}
+
 HRESULT DocumentObject::get_parseError(IXMLDOMParseError** error) {
     return Locked([&] { *error = new ParseError(m_parseError, m_parseErrorUrl); });
 }

@@ -7,7 +7,7 @@
 namespace Platform::Xml {
 
 /// A document's handle lives exactly as long as the document, so the settings for reading can live here.
-class DocumentObject final : public NodeOfKind<IXMLDOMDocument2, IXMLDOMDocument> {
+class DocumentObject final : public NodeOfKind<IXMLDOMUtf8Document, IXMLDOMDocument2, IXMLDOMDocument> {
 public:
     using NodeOfKind::NodeOfKind;
 
@@ -30,6 +30,7 @@ public:
 
     HRESULT load(VARIANT pathOrUrl, VARIANT_BOOL* isSuccessful) override;
     HRESULT loadXML(BSTR text, VARIANT_BOOL* isSuccessful) override;
+    HRESULT loadUtf8(const char* bytes, std::size_t length, VARIANT_BOOL* isSuccessful) override;
     HRESULT get_parseError(IXMLDOMParseError** error) override;
     HRESULT save(VARIANT pathOrUrl) override;
     HRESULT transformNodeToObject(IXMLDOMNode* stylesheet, VARIANT output) override;

@@ -4,6 +4,8 @@
 // virtually, so that one class can implement its methods for every kind of node.
 #pragma once
 
+#include <cstddef>
+
 #include "platform/com/Variant.h"
 
 namespace Platform {
@@ -235,4 +237,14 @@ struct IXMLDOMDocument2 : IXMLDOMDocument {
 
     /// Attaches a schema cache; an empty value detaches it.
     virtual HRESULT putref_schemas(VARIANT cache) = 0;
+};
+
+/// What the engine's documents add: they read UTF-8 where it lies, where loadXML needs a wide copy of the whole text.
+/// The bytes are taken as UTF-8 whatever they declare, and have no byte-order mark: U+FEFF is a character there, as in
+/// the text of loadXML.
+struct IXMLDOMUtf8Document : IXMLDOMDocument2 {
+    static constexpr IID iid = Platform::MakeXmlIid(20);
+
+    /// As loadXML. The bytes must stay until the call returns.
+    virtual HRESULT loadUtf8(const char* bytes, std::size_t length, VARIANT_BOOL* isSuccessful) = 0;
 };

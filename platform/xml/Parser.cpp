@@ -1,5 +1,6 @@
 #include "platform/xml/Parser.h"
 
+#include <cstdint>
 #include <functional>
 
 #include <libxml/SAX2.h>
@@ -80,6 +81,7 @@ void Parser::Run() {
 
 void Parser::SetUp() {
     m_firstBlock = {m_firstBlockBytes, Read(m_firstBlockBytes, sizeof m_firstBlockBytes)};
+    RefuseMarkOfText();
     const char* const wide = DetectWideEncoding(m_firstBlock);
     m_context =
         MakeParser(ParserOptions(m_options) | (m_source.IsDecoded() || wide != nullptr ? XML_PARSE_IGNORE_ENC : 0));
@@ -95,6 +97,15 @@ void Parser::SetUp() {
     m_mainInput = input;
     if (wide != nullptr) {
         xmlSwitchToEncoding(m_context.get(), xmlFindCharEncodingHandler(wide));
+    }
+}
+
+/// libxml2 would skip it as the mark of the bytes.
+void Parser::RefuseMarkOfText() const {
+    std::string_view start = m_firstBlock;
+    SkipByteOrderMark(start);
+    if (m_source.IsDecoded() && start.size() != m_firstBlock.size()) {
+        throw Failure{XML_E_NOT_WELL_FORMED, "The character U+FEFF stands before the root element.", 1};
     }
 }
 
@@ -224,6 +235,7 @@ int Parser::ReadInput(void* self, char* buffer, int capacity) noexcept {
 std::size_t Parser::Read(char* buffer, std::size_t capacity) {
     const std::size_t count = m_source.Read(buffer, capacity);
     m_budget.Earn(count);
+    m_readLength += count;
     if (m_isInProlog) {
         m_prologBytes.append(buffer, count);
     }
@@ -275,6 +287,7 @@ xmlEntity* Parser::OnGeneralEntity(xmlParserCtxt& context, const xmlChar* name) 
 
 void Parser::OnError(const xmlError& error) {
     if (error.code == XML_ERR_NO_MEMORY) {
+        RefuseOverlongInput(error);
         throw std::bad_alloc();
     }
     if (IsPedantry(error)) {
@@ -290,6 +303,17 @@ void Parser::OnError(const xmlError& error) {
     }
     if (!m_invalidity) {
         m_invalidity = Failure{XML_E_NOT_VALID, std::move(reason), Line()};
+    }
+}
+
+/// libxml2's input buffer cannot grow past 1 GiB, and it calls that a shortage of memory. It keeps that much where it
+/// cannot let go of what it has read, as in white space before the root element. Once half of that has been read, a
+/// shortage that it reports is taken for this limit.
+void Parser::RefuseOverlongInput(const xmlError& error) const {
+    constexpr std::uint64_t HeldLimit = std::uint64_t{1} << 30;
+    if (error.domain == XML_FROM_IO && m_readLength > HeldLimit / 2) {
+        throw Failure{XML_E_LIMIT_EXCEEDED,
+                      "The parser can hold no more than 1 GiB of the text at once, and this text needs more."};
     }
 }
 

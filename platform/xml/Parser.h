@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <exception>
 #include <optional>
 #include <string>
@@ -35,6 +36,7 @@ private:
     static void Handle(void* context, Action action) noexcept;
 
     void SetUp();
+    void RefuseMarkOfText() const;
     void InstallContentHandlers(xmlSAXHandler& handlers);
     void InstallDtdHandlers(xmlSAXHandler& handlers);
     static int ReadInput(void* self, char* buffer, int capacity) noexcept;
@@ -46,6 +48,7 @@ private:
     void OnMiscellany(const xmlParserCtxt& context, xmlElementType type, const xmlChar* data, Name name);
     xmlEntity* OnGeneralEntity(xmlParserCtxt& context, const xmlChar* name);
     void OnError(const xmlError& error);
+    void RefuseOverlongInput(const xmlError& error) const;
 
     void KeepLayoutAhead();
     void NoteEncoding();
@@ -66,6 +69,7 @@ private:
     std::string_view m_firstBlock;  ///< read ahead to tell the encoding, and not yet passed to the parser
     std::string m_encodingName;
     std::string m_prologBytes;
+    std::uint64_t m_readLength = 0;
     bool m_isInProlog = true;
     std::exception_ptr m_failure;
     long m_failureLine = 0;

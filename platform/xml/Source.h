@@ -22,7 +22,8 @@ public:
     /// Starts again, to find the line that an error report quotes. A stream gives only its beginning a second time.
     virtual void Rewind() = 0;
 
-    /// Whether the bytes are UTF-8 whatever they declare.
+    /// Whether the bytes are UTF-8 whatever they declare, and begin with no byte-order mark: they stand for a text, in
+    /// which U+FEFF is a character.
     virtual bool IsDecoded() const { return false; }
 
     /// Where the bytes come from, after any redirection.
@@ -44,6 +45,14 @@ public:
 private:
     std::string_view m_bytes;
     std::string_view m_rest;
+};
+
+/// UTF-8 in memory that stands for a text, as a TextSource's does. It outlives the source.
+class TextBytesSource final : public MemorySource {
+public:
+    using MemorySource::MemorySource;
+
+    bool IsDecoded() const override { return true; }
 };
 
 /// Wide text in memory, which outlives the source.

@@ -47,8 +47,7 @@ TEST_F(ParseTest, CuttingIsNoWayRoundAProhibitedUnmetOrBrokenDtd) {
 }
 
 TEST_F(ParseTest, SkipsJunkBeforeTheDeclaration) {
-    for (const std::string& junk :
-         {"\n"s, "HTTP/1.1 200 OK\r\n\r\n"s, "\x89\xFF\xC0"s, "\0\1\0"s, "a\0b"s, "<first/>"s, "<!DOCTYPE html><p>"s}) {
+    for (const std::string& junk : {"\n"s, "HTTP/1.1 200 OK\r\n\r\n"s, "\x89\xFF\xC0"s, "\0\1\0"s, "a\0b"s}) {
         document->removeChild(Root());
         EXPECT_EQ(Name(Given(junk + "<?xml version='1.0'?><r/>")), L"r") << junk;
     }
@@ -57,6 +56,42 @@ TEST_F(ParseTest, SkipsJunkBeforeTheDeclaration) {
     EXPECT_FALSE(Parse("junk\n\n\n<?xml version='1.0'?>\n<r></s>"));
     EXPECT_THAT(errors, testing::ElementsAre(testing::Field(&ParseErrorRecord::line, 2)));
     EXPECT_FALSE(Parse("\xEF\xBB\xBFjunk<?xml version='1.0'?><r/>"));
+}
+
+TEST_F(ParseTest, NeverCutsMarkup) {
+    document->setProhibitDTD(false);
+    document->setValidateOnParse(true);
+    for (const std::string text :
+         {"<!DOCTYPE r [<!ELEMENT r EMPTY> <!BOGUS>]><?xml-stylesheet href='s'?><r>not empty</r>",
+          " \r\n\t<first/><?xml version='1.0'?><r/>", "<!DOCTYPE html><p><?xml version='1.0'?><r/>",
+          "<!-- licence --><?xml version='1.0'?><r/>", "junk<?xml-stylesheet href='s'?><r/>", "junk<?xmlns?><r/>",
+          "junk<?xml"}) {
+        EXPECT_FALSE(Parse(text)) << text;
+    }
+    EXPECT_EQ(errors.size(), 7U);
+}
+
+TEST_F(ParseTest, SkipsOneByteOrderMarkNeverTwo) {
+    for (const std::string order : {"", "21", "12", "4321", "1234", "3412", "2143"}) {
+        const std::u32string text = U"\xFEFF\xFEFF<r/>";
+        EXPECT_FALSE(Parse(order.empty() ? "\xEF\xBB\xBF\xEF\xBB\xBF<r/>" : Encode(text, order))) << order;
+    }
+    EXPECT_THAT(errors, testing::Each(testing::Field(&ParseErrorRecord::line, 1)));
+    EXPECT_EQ(errors.size(), 7U);
+    EXPECT_TRUE(Parse("\xEF\xBB\xBF<r>\xEF\xBB\xBF</r>"));
+}
+
+// Its 2 GiB and the engine's copies take several more, and seconds, which the sanitizers make minutes.
+TEST_F(ParseTest, ABufferOfMoreThan2GiBIsAnswered) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "too large for the sanitizers";
+#endif
+    const std::string root = "<r>ok</r>";
+    std::string text((std::size_t{1} << 31) + 9 - root.size(), ' ');
+    text += root;
+    EXPECT_FALSE(ParseInPlace(*document, text));
+    ASSERT_EQ(errors.size(), 1U);
+    EXPECT_THAT(errors[0].reason, testing::HasSubstr(L"1 GiB"));
 }
 
 TEST_F(ParseTest, BytesThatAreNoCharactersThrowAndKeepTheContent) {

@@ -45,7 +45,7 @@ TEST_F(DiagnosticsTest, ATracedReasonIsNoFormat) {
 
 TEST_F(DiagnosticsTest, NothingIsWrittenWithoutAnErrorCodeOrACallback) {
     {
-        const auto failure = Steering::FailCall("loadXML", 1, E_FAIL);
+        const auto failure = Steering::FailCall("loadUtf8", 1, E_FAIL);
         EXPECT_FALSE(Parse("<r/>"));
         EXPECT_THAT(errors, testing::IsEmpty());
     }
