@@ -44,6 +44,9 @@ public:
         return true;
     }
 
+    /// Whether this is the one share of its count, so that nothing else can see the object.
+    bool IsOnly() const noexcept { return m_count != nullptr && m_count->value.load(std::memory_order_acquire) == 1; }
+
     /// Counts one more share and returns the new number, or 0 when no count is held.
     std::int32_t AddRef() noexcept { return m_count != nullptr ? ++m_count->value : 0; }
 
