@@ -34,7 +34,9 @@ ImpNode::ImpNode() = default;
 
 ImpNode::ImpNode(RefPointer<CommonBase> partner) : m_partner(std::move(partner)) {}
 
-ImpNode::~ImpNode() = default;
+ImpNode::~ImpNode() {
+    GiveUp(m_partner);
+}
 
 void ImpNode::setBackendPartner(RefPointer<CommonBase> partner) {
     m_partner = std::move(partner);

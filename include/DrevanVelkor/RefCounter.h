@@ -16,6 +16,12 @@ struct DREVAN_PUBLIC RefCount {
     bool Decrement() noexcept { return --value == 0; }
 };
 
+/// Marks the library's own copies and releases while the process has one thread, when nothing else can touch a count:
+/// those change it without an atomic instruction. A host's holders always count atomically.
+struct OneThread {
+    explicit OneThread() = default;
+};
+
 /// One share of a RefCount, or none. A holder belongs to one thread at a time; its count may be shared among many.
 class DREVAN_PUBLIC RefCounter {
 public:
@@ -26,6 +32,12 @@ public:
 
     RefCounter(const RefCounter& other) noexcept : m_count(other.m_count) { AddRef(); }
     RefCounter(RefCounter&& other) noexcept : m_count(std::exchange(other.m_count, nullptr)) {}
+
+    RefCounter(const RefCounter& other, OneThread /*alone*/) noexcept : m_count(other.m_count) {
+        if (m_count != nullptr) {
+            Store(m_count, Load(m_count) + 1);
+        }
+    }
     ~RefCounter() { Release(); }
 
     RefCounter& operator=(RefCounter other) noexcept {
@@ -38,6 +50,20 @@ public:
         RefCount* const count = std::exchange(m_count, nullptr);
         // Nobody can be copying the only share, so that one needs no atomic decrement.
         if (count == nullptr || (count->value.load(std::memory_order_acquire) != 1 && !Decrement(count))) {
+            return false;
+        }
+        delete count;
+        return true;
+    }
+
+    /// As above, for the library while the process has one thread.
+    bool Release(OneThread /*alone*/) noexcept {
+        RefCount* const count = std::exchange(m_count, nullptr);
+        if (count == nullptr) {
+            return false;
+        }
+        if (const std::int32_t left = Load(count) - 1; left != 0) {
+            Store(count, left);
             return false;
         }
         delete count;
@@ -60,5 +86,10 @@ protected:
     void Swap(RefCounter& other) noexcept { std::swap(m_count, other.m_count); }
 
 private:
+    static std::int32_t Load(const RefCount* count) noexcept { return count->value.load(std::memory_order_relaxed); }
+    static void Store(RefCount* count, std::int32_t value) noexcept {
+        count->value.store(value, std::memory_order_relaxed);
+    }
+
     RefCount* m_count = nullptr;
 };
