@@ -145,15 +145,16 @@ TEST_F(NodeTest, ThreadsWalkOneDocumentAndReleaseWhatOthersWalked) {
     }
     text += "</r>";
     const auto root = Given(text);
-    std::vector<RefPointer<ImpNode>> starts;
-    for (int i = 0; i < ThreadCount; ++i) {
-        starts.push_back(Root());
+    std::vector<RefPointer<ImpNode>> starts(ThreadCount);
+    for (RefPointer<ImpNode>& start : starts) {
+        start = Root();
     }
 
     std::mutex exchange;
     std::vector<RefPointer<ImpNode>> mailbox;
     {
         std::vector<std::jthread> threads;
+        threads.reserve(starts.size());
         for (const RefPointer<ImpNode>& start : starts) {
             threads.emplace_back([&] {
                 RefPointer<std::wstring> name;
