@@ -17,7 +17,7 @@ struct DREVAN_PUBLIC RefCount {
 };
 
 /// Marks the library's own copies and releases while the process has one thread, when nothing else can touch a count:
-/// those change it without an atomic instruction. A host's holders always count atomically.
+/// those change it without an atomic instruction. A host cannot know that its process stays so, and counts atomically.
 struct OneThread {
     explicit OneThread() = default;
 };
@@ -33,6 +33,7 @@ public:
     RefCounter(const RefCounter& other) noexcept : m_count(other.m_count) { AddRef(); }
     RefCounter(RefCounter&& other) noexcept : m_count(std::exchange(other.m_count, nullptr)) {}
 
+    /// A copy for the library while the process has one thread.
     RefCounter(const RefCounter& other, OneThread /*alone*/) noexcept : m_count(other.m_count) {
         if (m_count != nullptr) {
             Store(m_count, Load(m_count) + 1);
