@@ -116,6 +116,12 @@ struct Closing {
 
 constinit Closing closing;
 
+/// A thread's first block to give back makes its cache, out of the way of all the others.
+[[gnu::noinline]] void GiveBackToNewCache(void* block, std::size_t size) noexcept {
+    own = MakeCache();
+    GiveBackBlock(block, size);
+}
+
 }  // namespace
 
 void* TakeBlock(std::size_t size) {
@@ -137,18 +143,19 @@ void* TakeBlock(std::size_t size) {
 
 void GiveBackBlock(void* block, std::size_t size) noexcept {
     const std::size_t sizeClass = (size - 1) / Granule;
-    if (block != nullptr && size != 0 && sizeClass < SizeClassCount && !isClosed.load(std::memory_order_relaxed)) {
-        ThreadCache* const cache = own != nullptr ? own : (own = MakeCache());
-        if (cache->count[sizeClass] < KeptPerSizeClass) {
-            auto* const freed = static_cast<FreeBlock*>(block);
-            freed->next = cache->first[sizeClass];
-            cache->first[sizeClass] = freed;
-            ++cache->count[sizeClass];
-            ASAN_POISON_MEMORY_REGION(block, BlockSize(sizeClass));
-            return;
-        }
+    ThreadCache* const cache = own;
+    if (cache == nullptr && block != nullptr) [[unlikely]] {
+        return GiveBackToNewCache(block, size);
     }
-    ::operator delete(block);
+    if (block == nullptr || size == 0 || sizeClass >= SizeClassCount || cache->count[sizeClass] >= KeptPerSizeClass ||
+        isClosed.load(std::memory_order_relaxed)) {
+        return ::operator delete(block);
+    }
+    auto* const freed = static_cast<FreeBlock*>(block);
+    freed->next = cache->first[sizeClass];
+    cache->first[sizeClass] = freed;
+    ++cache->count[sizeClass];
+    ASAN_POISON_MEMORY_REGION(block, BlockSize(sizeClass));
 }
 
 }  // namespace Platform
