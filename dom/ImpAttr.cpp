@@ -8,9 +8,11 @@ namespace DOM {
 
 ImpAttr::ImpAttr() = default;
 
-ImpAttr::ImpAttr(RefPointer<CommonBase> partner) : ImpNode(partner), m_partner(std::move(partner)) {}
+ImpAttr::ImpAttr(RefPointer<CommonBase> partner) : ImpNode(Share(partner)), m_partner(std::move(partner)) {}
 
-ImpAttr::~ImpAttr() = default;
+ImpAttr::~ImpAttr() {
+    GiveUp(m_partner);
+}
 
 void ImpAttr::setBackendPartner(RefPointer<CommonBase> partner) {
     m_partner = partner;

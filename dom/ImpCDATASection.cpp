@@ -8,9 +8,12 @@ namespace DOM {
 
 ImpCDATASection::ImpCDATASection() = default;
 
-ImpCDATASection::ImpCDATASection(RefPointer<CommonBase> partner) : ImpText(partner), m_partner(std::move(partner)) {}
+ImpCDATASection::ImpCDATASection(RefPointer<CommonBase> partner)
+    : ImpText(Share(partner)), m_partner(std::move(partner)) {}
 
-ImpCDATASection::~ImpCDATASection() = default;
+ImpCDATASection::~ImpCDATASection() {
+    GiveUp(m_partner);
+}
 
 void ImpCDATASection::setBackendPartner(RefPointer<CommonBase> partner) {
     m_partner = partner;

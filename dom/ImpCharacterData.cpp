@@ -7,9 +7,12 @@ namespace DOM {
 
 ImpCharacterData::ImpCharacterData() = default;
 
-ImpCharacterData::ImpCharacterData(RefPointer<CommonBase> partner) : ImpNode(partner), m_partner(std::move(partner)) {}
+ImpCharacterData::ImpCharacterData(RefPointer<CommonBase> partner)
+    : ImpNode(Share(partner)), m_partner(std::move(partner)) {}
 
-ImpCharacterData::~ImpCharacterData() = default;
+ImpCharacterData::~ImpCharacterData() {
+    GiveUp(m_partner);
+}
 
 void ImpCharacterData::setBackendPartner(RefPointer<CommonBase> partner) {
     m_partner = partner;

@@ -1,12 +1,17 @@
 #include "DrevanVelkor/ImpComment.h"
 
+#include "dom/Partner.h"
+
 namespace DOM {
 
 ImpComment::ImpComment() = default;
 
-ImpComment::ImpComment(RefPointer<CommonBase> partner) : ImpCharacterData(partner), m_partner(std::move(partner)) {}
+ImpComment::ImpComment(RefPointer<CommonBase> partner)
+    : ImpCharacterData(Share(partner)), m_partner(std::move(partner)) {}
 
-ImpComment::~ImpComment() = default;
+ImpComment::~ImpComment() {
+    GiveUp(m_partner);
+}
 
 void ImpComment::setBackendPartner(RefPointer<CommonBase> partner) {
     m_partner = partner;

@@ -10,9 +10,11 @@ ImpDocument::ImpDocument() {
     setBackendPartner(RefPointer<CommonBase>(new WinDocument));
 }
 
-ImpDocument::ImpDocument(RefPointer<CommonBase> partner) : ImpNode(partner), m_partner(std::move(partner)) {}
+ImpDocument::ImpDocument(RefPointer<CommonBase> partner) : ImpNode(Share(partner)), m_partner(std::move(partner)) {}
 
-ImpDocument::~ImpDocument() = default;
+ImpDocument::~ImpDocument() {
+    GiveUp(m_partner);
+}
 
 void ImpDocument::setBackendPartner(RefPointer<CommonBase> partner) {
     m_partner = partner;

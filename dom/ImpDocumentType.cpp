@@ -8,9 +8,12 @@ namespace DOM {
 
 ImpDocumentType::ImpDocumentType() = default;
 
-ImpDocumentType::ImpDocumentType(RefPointer<CommonBase> partner) : ImpNode(partner), m_partner(std::move(partner)) {}
+ImpDocumentType::ImpDocumentType(RefPointer<CommonBase> partner)
+    : ImpNode(Share(partner)), m_partner(std::move(partner)) {}
 
-ImpDocumentType::~ImpDocumentType() = default;
+ImpDocumentType::~ImpDocumentType() {
+    GiveUp(m_partner);
+}
 
 void ImpDocumentType::setBackendPartner(RefPointer<CommonBase> partner) {
     m_partner = partner;

@@ -8,9 +8,11 @@ namespace DOM {
 
 ImpElement::ImpElement() = default;
 
-ImpElement::ImpElement(RefPointer<CommonBase> partner) : ImpNode(partner), m_partner(std::move(partner)) {}
+ImpElement::ImpElement(RefPointer<CommonBase> partner) : ImpNode(Share(partner)), m_partner(std::move(partner)) {}
 
-ImpElement::~ImpElement() = default;
+ImpElement::~ImpElement() {
+    GiveUp(m_partner);
+}
 
 void ImpElement::setBackendPartner(RefPointer<CommonBase> partner) {
     m_partner = partner;

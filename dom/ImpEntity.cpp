@@ -7,9 +7,11 @@ namespace DOM {
 
 ImpEntity::ImpEntity() = default;
 
-ImpEntity::ImpEntity(RefPointer<CommonBase> partner) : ImpNode(partner), m_partner(std::move(partner)) {}
+ImpEntity::ImpEntity(RefPointer<CommonBase> partner) : ImpNode(Share(partner)), m_partner(std::move(partner)) {}
 
-ImpEntity::~ImpEntity() = default;
+ImpEntity::~ImpEntity() {
+    GiveUp(m_partner);
+}
 
 WinEntity* ImpEntity::castToWinEntity(const RefPointer<CommonBase>& partner) {
     return CastPartner<WinEntity>(partner);

@@ -3,6 +3,7 @@
 #include "dom/Partner.h"
 #include "dom/WrapImp.h"
 #include "dom/msxml/WinNode.h"
+#include "platform/com/ObjectPool.h"
 
 namespace DOM {
 
@@ -21,11 +22,21 @@ std::invoke_result_t<Operation, WinNode&> OrEmpty(const RefPointer<CommonBase>& 
 
 }  // namespace
 
+void* ImpNode::operator new(std::size_t size) {
+    return Platform::TakeBlock(size);
+}
+
+void ImpNode::operator delete(void* object, std::size_t size) noexcept {
+    Platform::GiveBackBlock(object, size);
+}
+
 ImpNode::ImpNode() = default;
 
 ImpNode::ImpNode(RefPointer<CommonBase> partner) : m_partner(std::move(partner)) {}
 
-ImpNode::~ImpNode() = default;
+ImpNode::~ImpNode() {
+    GiveUp(m_partner);
+}
 
 void ImpNode::setBackendPartner(RefPointer<CommonBase> partner) {
     m_partner = std::move(partner);

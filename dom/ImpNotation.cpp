@@ -7,9 +7,11 @@ namespace DOM {
 
 ImpNotation::ImpNotation() = default;
 
-ImpNotation::ImpNotation(RefPointer<CommonBase> partner) : ImpNode(partner), m_partner(std::move(partner)) {}
+ImpNotation::ImpNotation(RefPointer<CommonBase> partner) : ImpNode(Share(partner)), m_partner(std::move(partner)) {}
 
-ImpNotation::~ImpNotation() = default;
+ImpNotation::~ImpNotation() {
+    GiveUp(m_partner);
+}
 
 void ImpNotation::setBackendPartner(RefPointer<CommonBase> partner) {
     m_partner = partner;

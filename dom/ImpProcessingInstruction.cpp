@@ -8,9 +8,11 @@ namespace DOM {
 ImpProcessingInstruction::ImpProcessingInstruction() = default;
 
 ImpProcessingInstruction::ImpProcessingInstruction(RefPointer<CommonBase> partner)
-    : ImpNode(partner), m_partner(std::move(partner)) {}
+    : ImpNode(Share(partner)), m_partner(std::move(partner)) {}
 
-ImpProcessingInstruction::~ImpProcessingInstruction() = default;
+ImpProcessingInstruction::~ImpProcessingInstruction() {
+    GiveUp(m_partner);
+}
 
 void ImpProcessingInstruction::setBackendPartner(RefPointer<CommonBase> partner) {
     m_partner = partner;

@@ -8,9 +8,11 @@ namespace DOM {
 
 ImpText::ImpText() = default;
 
-ImpText::ImpText(RefPointer<CommonBase> partner) : ImpCharacterData(partner), m_partner(std::move(partner)) {}
+ImpText::ImpText(RefPointer<CommonBase> partner) : ImpCharacterData(Share(partner)), m_partner(std::move(partner)) {}
 
-ImpText::~ImpText() = default;
+ImpText::~ImpText() {
+    GiveUp(m_partner);
+}
 
 void ImpText::setBackendPartner(RefPointer<CommonBase> partner) {
     m_partner = partner;

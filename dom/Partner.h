@@ -6,6 +6,7 @@
 
 #include "dom/msxml/Failures.h"
 #include "dom/msxml/WrapWin.h"
+#include "platform/com/ReferenceCount.h"
 
 namespace DOM {
 
@@ -23,6 +24,19 @@ Backend* Downcast(CommonBase* object) noexcept {
         return static_cast<Backend*>(object);
     }
     return dynamic_cast<Backend*>(object);
+}
+
+/// Another share of a façade's partner, for its next level. A walk makes and frees a façade at every step, and while
+/// the process has one thread, its levels count their shares without an atomic instruction.
+inline RefPointer<CommonBase> Share(const RefPointer<CommonBase>& partner) noexcept {
+    return Platform::IsSingleThreaded() ? RefPointer<CommonBase>(partner, OneThread()) : partner;
+}
+
+/// What a level's destructor does with its share.
+inline void GiveUp(RefPointer<CommonBase>& partner) noexcept {
+    if (Platform::IsSingleThreaded()) {
+        partner.Release(OneThread());
+    }
 }
 
 /// Throws INVALID_ACCESS_ERR when the partner is missing or of another class.

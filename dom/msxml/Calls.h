@@ -68,9 +68,15 @@ auto Ask(const ComPtr<Interface>& object, HRESULT (Owner::*method)(Parameters...
     return answer;
 }
 
-/// Places the text of a Bstr or Variant in the host's holder, as a new string.
+/// Places the text of a Bstr or Variant in the host's holder, as a new string. A string that no other holder shares is
+/// given the text in place: nothing could reach it after its release, so nobody can tell it from a new one, and a walk
+/// that reads every name into one holder allocates no string for it.
 template <typename Text>
 const std::wstring& Deliver(const Text& text, RefPointer<std::wstring>& holder) {
+    if (holder && holder.IsOnly()) {
+        holder->assign(text.View());
+        return *holder;
+    }
     return *holder.Reset(new std::wstring(text.View()));
 }
 

@@ -2,6 +2,7 @@
 
 #include "dom/msxml/Calls.h"
 #include "dom/msxml/WrapWin.h"
+#include "platform/com/ObjectPool.h"
 
 namespace DOM {
 
@@ -12,6 +13,14 @@ IXMLDOMNode* NodeOf(const RefPointer<WinNode>& argument) {
 }
 
 }  // namespace
+
+void* WinNode::operator new(std::size_t size) {
+    return Platform::TakeBlock(size);
+}
+
+void WinNode::operator delete(void* object, std::size_t size) noexcept {
+    Platform::GiveBackBlock(object, size);
+}
 
 bool WinNode::variantToInt(int& number, const VARIANT& value) {
     Variant converted;
@@ -47,7 +56,12 @@ void WinNode::setNodeValue(const std::wstring& value) {
 }
 
 int WinNode::getNodeType() {
-    return Ask(m_node, &IXMLDOMNode::get_nodeType);
+    int type = m_type.load(std::memory_order_relaxed);
+    if (type == UnknownType) {
+        type = Ask(m_node, &IXMLDOMNode::get_nodeType);
+        m_type.store(type, std::memory_order_relaxed);
+    }
+    return type;
 }
 
 RefPointer<WinNode> WinNode::getParentNode() {

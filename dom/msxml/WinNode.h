@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <string>
 
 #include "DrevanVelkor/EventTargetImpl.h"
@@ -55,13 +56,20 @@ public:
     virtual const std::wstring& getXml(RefPointer<std::wstring>& holder);
 
     const ComPtr<IXMLDOMNode>& getMsxmlNode() const noexcept { return m_node; }
-    void setMsxmlNode(ComPtr<IXMLDOMNode> node) noexcept { m_node = std::move(node); }
+    void setMsxmlNode(ComPtr<IXMLDOMNode> node) noexcept {
+        m_node = std::move(node);
+        m_type.store(UnknownType, std::memory_order_relaxed);
+    }
 
     /// False, with `number` 0, for a value that is no integer.
     static bool variantToInt(int& number, const VARIANT& value);
 
     /// Makes the object of the class that fits the node's type; empty for an empty pointer.
     static RefPointer<WinNode> wrapNode(ComPtr<IXMLDOMNode> node);
+
+    // A walk makes and frees one of these at every step, so they come from a per-thread pool.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* object, std::size_t size) noexcept;
 
 protected:
     /// Stands for the node behind `own`, if there is one. A caller that already has its IXMLDOMNode passes that as
@@ -74,7 +82,11 @@ private:
     /// Empty for a node without one, so that using it throws the _com_error that hosts expect of the attribute tests.
     ComPtr<IXMLDOMNamedNodeMap> AttributeMap() const;
 
+    static constexpr int UnknownType = -1;
+
     ComPtr<IXMLDOMNode> m_node;
+    /// A node's type never changes, so it is asked for once. Atomic only because two façades may share this object.
+    std::atomic<int> m_type{UnknownType};
 };
 
 }  // namespace DOM

@@ -23,13 +23,9 @@ RefPointer<Backend> WrapAs(ComPtr<IXMLDOMNode> node) {
     return RefPointer<Backend>(new Backend(std::move(own), std::move(node)));
 }
 
-}  // namespace
-
-RefPointer<WinNode> WinNode::wrapNode(ComPtr<IXMLDOMNode> node) {
-    if (!node) {
-        return nullptr;
-    }
-    switch (Ask(node, &IXMLDOMNode::get_nodeType)) {
+/// The object of the class for the node's type.
+RefPointer<WinNode> WrapByType(DOMNodeType type, ComPtr<IXMLDOMNode> node) {
+    switch (type) {
     case NODE_ELEMENT: return WrapAs<WinElement, IXMLDOMElement>(std::move(node));
     case NODE_ATTRIBUTE: return WrapAs<WinAttr, IXMLDOMAttribute>(std::move(node));
     case NODE_TEXT: return WrapAs<WinText, IXMLDOMText>(std::move(node));
@@ -45,6 +41,20 @@ RefPointer<WinNode> WinNode::wrapNode(ComPtr<IXMLDOMNode> node) {
     case NODE_NOTATION: return WrapAs<WinNotation, IXMLDOMNotation>(std::move(node));
     default: return wrapWinNode(std::move(node));
     }
+}
+
+}  // namespace
+
+RefPointer<WinNode> WinNode::wrapNode(ComPtr<IXMLDOMNode> node) {
+    if (!node) {
+        return nullptr;
+    }
+    const DOMNodeType type = Ask(node, &IXMLDOMNode::get_nodeType);
+    RefPointer<WinNode> made = WrapByType(type, std::move(node));
+    if (made->m_node) {
+        made->m_type.store(type, std::memory_order_relaxed);
+    }
+    return made;
 }
 
 RefPointer<WinNode> wrapWinNode(ComPtr<IXMLDOMNode> node) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "DrevanVelkor/EventTargetImpl.h"
@@ -125,6 +126,10 @@ public:
 
     /// Makes the object of the class that fits the backend node's type; empty for an empty holder.
     static RefPointer<ImpNode> wrapNode(RefPointer<CommonBase> node);
+
+    // A walk makes and frees one of these at every step, so they come from a per-thread pool.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* object, std::size_t size) noexcept;
 
 private:
     RefPointer<CommonBase> m_partner;

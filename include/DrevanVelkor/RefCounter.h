@@ -16,6 +16,12 @@ struct DREVAN_PUBLIC RefCount {
     bool Decrement() noexcept { return --value == 0; }
 };
 
+/// Marks the library's own copies and releases while the process has one thread, when nothing else can touch a count:
+/// those change it without an atomic instruction. A host cannot know that its process stays so, and counts atomically.
+struct OneThread {
+    explicit OneThread() = default;
+};
+
 /// One share of a RefCount, or none. A holder belongs to one thread at a time; its count may be shared among many.
 class DREVAN_PUBLIC RefCounter {
 public:
@@ -26,6 +32,13 @@ public:
 
     RefCounter(const RefCounter& other) noexcept : m_count(other.m_count) { AddRef(); }
     RefCounter(RefCounter&& other) noexcept : m_count(std::exchange(other.m_count, nullptr)) {}
+
+    /// A copy for the library while the process has one thread.
+    RefCounter(const RefCounter& other, OneThread /*alone*/) noexcept : m_count(other.m_count) {
+        if (m_count != nullptr) {
+            Store(m_count, Load(m_count) + 1);
+        }
+    }
     ~RefCounter() { Release(); }
 
     RefCounter& operator=(RefCounter other) noexcept {
@@ -44,6 +57,23 @@ public:
         return true;
     }
 
+    /// As above, for the library while the process has one thread.
+    bool Release(OneThread /*alone*/) noexcept {
+        RefCount* const count = std::exchange(m_count, nullptr);
+        if (count == nullptr) {
+            return false;
+        }
+        if (const std::int32_t left = Load(count) - 1; left != 0) {
+            Store(count, left);
+            return false;
+        }
+        delete count;
+        return true;
+    }
+
+    /// Whether this is the one share of its count, so that nothing else can see the object.
+    bool IsOnly() const noexcept { return m_count != nullptr && m_count->value.load(std::memory_order_acquire) == 1; }
+
     /// Counts one more share and returns the new number, or 0 when no count is held.
     std::int32_t AddRef() noexcept { return m_count != nullptr ? ++m_count->value : 0; }
 
@@ -57,5 +87,10 @@ protected:
     void Swap(RefCounter& other) noexcept { std::swap(m_count, other.m_count); }
 
 private:
+    static std::int32_t Load(const RefCount* count) noexcept { return count->value.load(std::memory_order_relaxed); }
+    static void Store(RefCount* count, std::int32_t value) noexcept {
+        count->value.store(value, std::memory_order_relaxed);
+    }
+
     RefCount* m_count = nullptr;
 };

@@ -28,6 +28,10 @@ public:
     RefPointer(const RefPointer& other) noexcept = default;
     RefPointer(RefPointer&& other) noexcept { Swap(other); }
 
+    /// The copy and the release of the library while the process has one thread.
+    RefPointer(const RefPointer& other, OneThread alone) noexcept
+        : RefCounter(other, alone), m_object(other.m_object) {}
+
     /// Converts up or down the class tree, or across it. The result is empty when the object is not a T.
     template <typename U>
     RefPointer(const RefPointer<U>& other) noexcept : m_object(Convert(other.Get())) {
@@ -83,6 +87,15 @@ public:
     bool Release() noexcept {
         Element* const object = std::exchange(m_object, nullptr);
         const bool wasLast = RefCounter::Release();
+        if (wasLast) {
+            std::default_delete<T>()(object);
+        }
+        return wasLast;
+    }
+
+    bool Release(OneThread alone) noexcept {
+        Element* const object = std::exchange(m_object, nullptr);
+        const bool wasLast = RefCounter::Release(alone);
         if (wasLast) {
             std::default_delete<T>()(object);
         }

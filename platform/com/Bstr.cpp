@@ -9,6 +9,7 @@
 #include <new>
 
 #include "DrevanVelkor/ComError.h"
+#include "platform/com/ObjectPool.h"
 #include "platform/win32/InjectedFailure.h"
 
 // The length lives in the unit before the first character.
@@ -24,8 +25,22 @@ void AskForHugePages(void* block, std::size_t size) {
     }
 }
 
+/// The units of a BSTR's block: its length, its text and a NUL.
+std::size_t BlockSize(std::size_t length) {
+    return (length + 2) * sizeof(wchar_t);
+}
+
+/// A name handed out at each step of a walk is a short BSTR, so they come from the same per-thread pool as the objects.
+wchar_t* TakeBlockFor(std::size_t length) noexcept {
+    try {
+        return static_cast<wchar_t*>(Platform::TakeBlock(BlockSize(length)));
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+
 BSTR Allocate(const wchar_t* text, std::size_t length) {
-    auto* const block = length <= std::numeric_limits<UINT>::max() ? new (std::nothrow) wchar_t[length + 2] : nullptr;
+    auto* const block = length <= std::numeric_limits<UINT>::max() ? TakeBlockFor(length) : nullptr;
     if (block == nullptr) {
         SetLastError(ERROR_NOT_ENOUGH_MEMORY);
         return nullptr;
@@ -51,7 +66,7 @@ BSTR SysAllocStringLen(const wchar_t* text, UINT length) {
 
 void SysFreeString(BSTR text) {
     if (text != nullptr) {
-        delete[](text - 1);
+        Platform::GiveBackBlock(text - 1, BlockSize(SysStringLen(text)));
     }
 }
 

@@ -1,8 +1,17 @@
 #include "platform/xml/Handle.h"
 
 #include "platform/com/ComObject.h"
+#include "platform/com/ObjectPool.h"
 
 namespace Platform::Xml {
+
+void* Handle::operator new(std::size_t size) {
+    return TakeBlock(size);
+}
+
+void Handle::operator delete(void* object, std::size_t size) noexcept {
+    GiveBackBlock(object, size);
+}
 
 HRESULT Handle::QueryInterface(const IID& wanted, void** object) {
     void* const common = FindInterface<IXMLDOMNode, Handle, IDispatch, IUnknown>(this, wanted);

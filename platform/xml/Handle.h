@@ -77,6 +77,10 @@ public:
     /// The interface that `wanted` names, without a new reference; null when this kind of node lacks it.
     virtual void* Find(const IID& wanted) = 0;
 
+    // A walk makes and frees one of these at most steps, so they come from a per-thread pool.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* object, std::size_t size) noexcept;
+
     ChildCursor childCursor;
     unsigned attributeListVersion = 0;
 

@@ -1,3 +1,6 @@
+#include <mutex>
+#include <thread>
+
 #include "tests/dom/Host.h"
 
 using namespace DOM;
@@ -123,6 +126,56 @@ TEST_F(NodeTest, AStringResultLeavesTheEarlierStringToItsOtherHolders) {
     XML_ReleaseString(&holder);
     EXPECT_FALSE(holder);
     EXPECT_EQ(*sharer, L"");
+}
+
+/// Every node below `node`, in document order; each name goes through one holder.
+void Walk(const RefPointer<ImpNode>& node, RefPointer<std::wstring>& name, std::vector<RefPointer<ImpNode>>& walked) {
+    for (RefPointer<ImpNode> child = node->getFirstChild(); child; child = child->getNextSibling()) {
+        EXPECT_EQ(child->getNodeName(name), child->getNodeType() == ELEMENT_NODE ? L"element" : L"#text");
+        walked.push_back(child);
+        Walk(child, name, walked);
+    }
+}
+
+TEST_F(NodeTest, ThreadsWalkOneDocumentAndReleaseWhatOthersWalked) {
+    constexpr int ThreadCount = 4, Rounds = 20, Records = 30, NodesInARecord = 3;
+    std::string text = "<r>";
+    for (int i = 0; i < Records; ++i) {
+        text += "<element>text<element/></element>";
+    }
+    text += "</r>";
+    const auto root = Given(text);
+    std::vector<RefPointer<ImpNode>> starts(ThreadCount);
+    for (RefPointer<ImpNode>& start : starts) {
+        start = Root();
+    }
+
+    std::mutex exchange;
+    std::vector<RefPointer<ImpNode>> mailbox;
+    {
+        std::vector<std::jthread> threads;
+        threads.reserve(starts.size());
+        for (const RefPointer<ImpNode>& start : starts) {
+            threads.emplace_back([&] {
+                RefPointer<std::wstring> name;
+                for (int round = 0; round < Rounds; ++round) {
+                    std::vector<RefPointer<ImpNode>> walked;
+                    Walk(start, name, walked);
+                    EXPECT_EQ(walked.size(), std::size_t{Records * NodesInARecord});
+                    {
+                        const std::scoped_lock taken(exchange);
+                        std::swap(walked, mailbox);
+                    }
+                    // What another thread walked goes here, half through the export and half with its holders.
+                    for (std::size_t i = 0; i < walked.size(); i += 2) {
+                        Release(walked[i]);
+                    }
+                }
+            });
+        }
+    }
+    mailbox.clear();
+    EXPECT_EQ(Xml(root), std::wstring(text.begin(), text.end()));
 }
 
 TEST_F(NodeTest, SelectsFromItself) {

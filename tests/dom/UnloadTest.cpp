@@ -1,5 +1,6 @@
 #include <dlfcn.h>
 
+#include <semaphore>
 #include <thread>
 
 #include "tests/dom/Host.h"
@@ -46,6 +47,23 @@ TEST(UnloadTest, TheLibraryCanBeLoadedUsedAndUnloadedAgainAndAgain) {
     round();
     // A thread that ends after the library has gone must not be left with anything of the library's to run.
     std::thread(round).join();
+}
+
+TEST(UnloadTest, AThreadThatUsedTheLibraryCanEndAfterItsUnload) {
+    const TemporaryFolder folder;
+    void* const library = dlopen(LIBRARY_FILE, RTLD_NOW);
+    ASSERT_NE(library, nullptr) << dlerror();
+    std::binary_semaphore used(0), unloaded(0);
+    std::thread user([&] {
+        UseLibrary(library, folder);
+        used.release();
+        unloaded.acquire();
+    });
+    used.acquire();
+    EXPECT_EQ(dlclose(library), 0);
+    EXPECT_EQ(dlopen(LIBRARY_FILE, RTLD_NOW | RTLD_NOLOAD), nullptr) << "the library is still loaded";
+    unloaded.release();
+    user.join();
 }
 
 }  // namespace

@@ -1,0 +1,161 @@
+#include "platform/com/ObjectPool.h"
+
+#include <pthread.h>
+#include <sanitizer/asan_interface.h>
+
+#include <array>
+#include <atomic>
+#include <mutex>
+#include <new>
+
+namespace Platform {
+
+namespace {
+
+constexpr std::size_t Granule = 16;
+constexpr std::size_t SizeClassCount = 16;  ///< so that blocks of up to 256 bytes are kept
+constexpr unsigned KeptPerSizeClass = 128;
+
+struct FreeBlock {
+    FreeBlock* next;
+};
+
+/// One thread's free blocks. The thread's own storage holds only a pointer to it, and nothing there has a destructor:
+/// a thread-exit hook of ours that outlived an unload of the library would call code that is gone. The list of caches,
+/// and a key whose destructor is deleted at unload, take its place.
+struct ThreadCache {
+    std::array<FreeBlock*, SizeClassCount> first{};
+    std::array<unsigned, SizeClassCount> count{};
+    ThreadCache* previous = nullptr;
+    ThreadCache* next = nullptr;
+};
+
+/// What a thread uses once its cache is gone, or when it cannot have one: it has no blocks, and takes none.
+constinit ThreadCache full = [] {
+    ThreadCache cache;
+    cache.count.fill(KeptPerSizeClass);
+    return cache;
+}();
+
+// The pointer is read twice at each step of a walk, and in the initial-exec model that is one instruction.
+thread_local constinit ThreadCache* own __attribute__((tls_model("initial-exec"))) = nullptr;
+
+constinit std::mutex listLock;
+constinit ThreadCache* listed = nullptr;
+constinit std::atomic<bool> isClosed{false};
+constinit pthread_key_t threadEnd{};
+constinit bool hasThreadEnd = false;
+
+std::size_t BlockSize(std::size_t sizeClass) {
+    return (sizeClass + 1) * Granule;
+}
+
+/// Called with the lock held.
+void Free(ThreadCache* cache) noexcept {
+    for (std::size_t sizeClass = 0; sizeClass < SizeClassCount; ++sizeClass) {
+        while (FreeBlock* const block = cache->first[sizeClass]) {
+            ASAN_UNPOISON_MEMORY_REGION(block, BlockSize(sizeClass));
+            cache->first[sizeClass] = block->next;
+            ::operator delete(block);
+        }
+    }
+    (cache->previous != nullptr ? cache->previous->next : listed) = cache->next;
+    if (cache->next != nullptr) {
+        cache->next->previous = cache->previous;
+    }
+    delete cache;
+}
+
+/// Blocks that the thread frees after this still go back to the global operator delete, but no longer to a cache.
+void EndThread(void* cache) {
+    const std::scoped_lock taken(listLock);
+    Free(static_cast<ThreadCache*>(cache));
+    own = &full;
+}
+
+ThreadCache* MakeCache() noexcept {
+    const std::scoped_lock taken(listLock);
+    if (isClosed.load(std::memory_order_relaxed)) {
+        return &full;
+    }
+    if (!hasThreadEnd) {
+        hasThreadEnd = pthread_key_create(&threadEnd, &EndThread) == 0;
+    }
+    auto* const cache = hasThreadEnd ? new (std::nothrow) ThreadCache : nullptr;
+    if (cache == nullptr || pthread_setspecific(threadEnd, cache) != 0) {
+        delete cache;
+        return &full;
+    }
+    cache->next = listed;
+    if (listed != nullptr) {
+        listed->previous = cache;
+    }
+    listed = cache;
+    return cache;
+}
+
+/// At unload, and at exit, no thread is inside the library any more: every cache goes back, and the thread-exit hook
+/// with it.
+struct Closing {
+    constexpr Closing() noexcept = default;
+    Closing(const Closing&) = delete;
+    Closing& operator=(const Closing&) = delete;
+
+    ~Closing() {
+        const std::scoped_lock taken(listLock);
+        isClosed.store(true, std::memory_order_relaxed);
+        while (listed != nullptr) {
+            Free(listed);
+        }
+        if (hasThreadEnd) {
+            pthread_key_delete(threadEnd);
+            hasThreadEnd = false;
+        }
+    }
+};
+
+constinit Closing closing;
+
+/// A thread's first block to give back makes its cache, out of the way of all the others.
+[[gnu::noinline]] void GiveBackToNewCache(void* block, std::size_t size) noexcept {
+    own = MakeCache();
+    GiveBackBlock(block, size);
+}
+
+}  // namespace
+
+void* TakeBlock(std::size_t size) {
+    const std::size_t sizeClass = (size - 1) / Granule;
+    ThreadCache* const cache = own;
+    if (size == 0 || sizeClass >= SizeClassCount) {
+        return ::operator new(size);
+    }
+    FreeBlock* const block =
+        cache != nullptr && !isClosed.load(std::memory_order_relaxed) ? cache->first[sizeClass] : nullptr;
+    if (block == nullptr) {
+        return ::operator new(BlockSize(sizeClass));
+    }
+    ASAN_UNPOISON_MEMORY_REGION(block, BlockSize(sizeClass));
+    cache->first[sizeClass] = block->next;
+    --cache->count[sizeClass];
+    return block;
+}
+
+void GiveBackBlock(void* block, std::size_t size) noexcept {
+    const std::size_t sizeClass = (size - 1) / Granule;
+    ThreadCache* const cache = own;
+    if (cache == nullptr && block != nullptr) [[unlikely]] {
+        return GiveBackToNewCache(block, size);
+    }
+    if (block == nullptr || size == 0 || sizeClass >= SizeClassCount || cache->count[sizeClass] >= KeptPerSizeClass ||
+        isClosed.load(std::memory_order_relaxed)) {
+        return ::operator delete(block);
+    }
+    auto* const freed = static_cast<FreeBlock*>(block);
+    freed->next = cache->first[sizeClass];
+    cache->first[sizeClass] = freed;
+    ++cache->count[sizeClass];
+    ASAN_POISON_MEMORY_REGION(block, BlockSize(sizeClass));
+}
+
+}  // namespace Platform
