@@ -37,8 +37,7 @@ constinit ThreadCache full = [] {
     return cache;
 }();
 
-// The pointer is read twice at each step of a walk, and in the initial-exec model that is one instruction.
-thread_local constinit ThreadCache* own __attribute__((tls_model("initial-exec"))) = nullptr;
+thread_local constinit ThreadCache* own = nullptr;
 
 constinit std::mutex listLock;
 constinit ThreadCache* listed = nullptr;
