@@ -7,8 +7,6 @@
 #include <functional>
 #include <thread>
 
-#include <chrono>
-
 #include "tests/platform/xml/Schemas.h"
 #include "tests/support/HttpServer.h"
 #include "tests/support/TemporaryFolder.h"
@@ -83,11 +81,16 @@ TEST(HostileInput, AnElementWithTooManyAttributesIsRefusedAtOnce) {
          AllowDtd},
         {"<r" + Numbered(" a#='1'", limit / 2) + Numbered(" xmlns:p#='urn:x'", limit / 2 + 1) + "/>", 0},
     };
-    // Without the limit, libxml2 takes minutes over some of them.
-    const auto quickly = [](auto read) {
+    // Without the limit, libxml2 takes minutes over some of them. The sanitizers make everything several times slower.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    const auto bound = std::chrono::seconds(10);
+#else
+    const auto bound = std::chrono::seconds(1);
+#endif
+    const auto quickly = [bound](auto read) {
         const auto start = std::chrono::steady_clock::now();
         const HRESULT result = read();
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, bound);
         return result;
     };
     const TemporaryFolder folder;
