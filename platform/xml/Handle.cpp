@@ -13,9 +13,11 @@ void Handle::operator delete(void* object, std::size_t size) noexcept {
     GiveBackBlock(object, size);
 }
 
+// A step through a tree asks for the interface of the node's kind, so that is looked for first.
 HRESULT Handle::QueryInterface(const IID& wanted, void** object) {
-    void* const common = FindInterface<IXMLDOMNode, Handle, IDispatch, IUnknown>(this, wanted);
-    return HandOutInterface(this, common != nullptr ? common : Find(wanted), object);
+    void* const own = Find(wanted);
+    return HandOutInterface(
+        this, own != nullptr ? own : FindInterface<IXMLDOMNode, Handle, IDispatch, IUnknown>(this, wanted), object);
 }
 
 ULONG Handle::Release() {
