@@ -4,6 +4,7 @@
 
 #include "platform/xml/AttributeList.h"
 #include "platform/xml/Document.h"
+#include "platform/xml/NodeBlocks.h"
 #include "platform/xml/Strings.h"
 
 namespace Platform::Xml {
@@ -46,6 +47,14 @@ void FreeChildless(xmlNode* node) {
 }
 
 }  // namespace
+
+void* Node::operator new(std::size_t size) {
+    return TakeNodeBlock(size);
+}
+
+void Node::operator delete(void* block, std::size_t size) noexcept {
+    GiveNodeBlock(block, size);
+}
 
 void TreeDeleter::operator()(xmlNode* top) const noexcept {
     for (xmlNode* node = top; node != nullptr;) {
