@@ -4,6 +4,7 @@
 
 #include "platform/xml/AttributeList.h"
 #include "platform/xml/Document.h"
+#include "platform/xml/NodeBlocks.h"
 #include "platform/xml/Strings.h"
 
 namespace Platform::Xml {
@@ -45,7 +46,33 @@ void FreeChildless(xmlNode* node) {
     delete &Details(node);
 }
 
+// Field by field: a compiler clears the whole structure with `rep stos`, which takes longer to start than these stores
+// take to run, and there is a node for nearly every tag, attribute and text.
+static_assert(sizeof(xmlNode) <= offsetof(xmlNode, extra) + alignof(xmlNode), "a field would be left out");
+
+void SetFields(xmlNode& node, xmlElementType type, Document& document) noexcept {
+    node._private = nullptr;
+    node.type = type;
+    node.name = AsXml("");
+    node.children = node.last = node.parent = node.next = node.prev = nullptr;
+    node.doc = &document;
+    node.ns = nullptr;
+    node.content = nullptr;
+    node.properties = nullptr;
+    node.nsDef = nullptr;
+    node.psvi = nullptr;
+    node.line = node.extra = 0;
+}
+
 }  // namespace
+
+void* Node::operator new(std::size_t size) {
+    return TakeNodeBlock(size);
+}
+
+void Node::operator delete(void* block, std::size_t size) noexcept {
+    GiveNodeBlock(block, size);
+}
 
 void TreeDeleter::operator()(xmlNode* top) const noexcept {
     for (xmlNode* node = top; node != nullptr;) {
@@ -59,10 +86,9 @@ void TreeDeleter::operator()(xmlNode* top) const noexcept {
 }
 
 NodePtr MakeNode(Document& document, xmlElementType type, Name name) {
-    auto* const node = new Node{{}, std::move(name), {}, {}};
-    node->type = type;
-    node->doc = &document;
-    node->name = AsXml("");
+    auto* const node = new Node;
+    SetFields(*node, type, document);
+    node->fullName = std::move(name);
     if (node->fullName) {
         node->fullName.Label(*node);
     }

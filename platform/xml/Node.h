@@ -30,6 +30,9 @@ struct Node : xmlNode {
     bool hasEndTag : 1 = false;       ///< an element that was read as <a></a>, and stays so when empty
     bool spellsOutSpace : 1 = false;  ///< a text whose white space was written as character references
     bool isToBeHidden : 1 = false;    ///< white space that is a node only until the validator has seen it
+
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size) noexcept;
 };
 
 /// `node` is not a document.

@@ -1,23 +1,14 @@
 #pragma once
 
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/xml/Budget.h"
 #include "platform/xml/Document.h"
+#include "platform/xml/ParsedNames.h"
 #include "platform/xml/ReadOptions.h"
 
 namespace Platform::Xml {
-
-/// A name as the parser reports it. The strings are interned, so equal names have equal pointers.
-struct ParsedName {
-    const xmlChar* local;
-    const xmlChar* prefix;
-    const xmlChar* uri;
-
-    bool operator==(const ParsedName&) const = default;
-};
 
 /// Turns the parser's events into the children of an empty document.
 class TreeBuilder {
@@ -43,13 +34,6 @@ public:
     bool IsOutsideRoot() const { return m_hidesSpace.empty(); }
 
 private:
-    struct HashByAddress {
-        std::size_t operator()(const ParsedName& name) const {
-            const std::hash<const void*> hash;
-            return hash(name.local) ^ (hash(name.prefix) << 1) ^ (hash(name.uri) << 2);
-        }
-    };
-
     const Name& NameFor(const ParsedName& parsed);
     xmlNode* AddChild(NodePtr child);
     void EndText();
@@ -62,7 +46,7 @@ private:
     std::vector<char> m_hidesSpace;  ///< for each open element
     std::string m_text;
     bool m_textHasReference = false;
-    std::unordered_map<ParsedName, Name, HashByAddress> m_names;
+    ParsedNames m_names;
 };
 
 /// Hides the white space that a validating read has left in the tree for the validator.

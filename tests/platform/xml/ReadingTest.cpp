@@ -13,6 +13,19 @@ namespace {
 using testing::HasSubstr;
 using namespace std::string_literals;
 
+/// More names than a parse has room for at first, many alike but for their prefix or namespace.
+std::string ManyNames() {
+    constexpr std::string_view Pattern = "<e# a#=\"1\" p:a#=\"2\"><p:e#/><q:e# q:a#=\"3\" a#=\"4\"/></e#>";
+    std::string xml = "<r xmlns:p=\"urn:p\" xmlns:q=\"urn:q\">";
+    for (int i = 0; i < 40; ++i) {
+        for (const char c : Pattern) {
+            xml += c == '#' ? std::to_string(i) : std::string(1, c);
+        }
+    }
+    xml += "</r>";
+    return xml;
+}
+
 TEST(Reading, WhatIsReadIsWrittenBackUnchanged) {
     const std::string documents[] = {
         "<r/>",
@@ -23,6 +36,7 @@ TEST(Reading, WhatIsReadIsWrittenBackUnchanged) {
         "<!--x--><!DOCTYPE r [\n <!-- > ' -->\n <!ENTITY e \"]>\"> <?p >?>\n <!ATTLIST r d CDATA "
         "'>'>\n]>\n<!--y--><r/>",
         "<!DOCTYPE r SYSTEM \"unread.dtd\" [<!ENTITY far SYSTEM 'far.xml'>]><r>a&far;&nbsp;b</r>",
+        ManyNames(),
     };
     for (const std::string& xml : documents) {
         EXPECT_EQ(XmlOf(Parsed(xml, AllowDtd)), xml);
