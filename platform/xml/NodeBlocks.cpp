@@ -1,5 +1,7 @@
 #include "platform/xml/NodeBlocks.h"
 
+#include <sanitizer/asan_interface.h>
+
 #include <new>
 #include <utility>
 
@@ -8,13 +10,6 @@
 
 namespace Platform::Xml {
 namespace {
-
-// A sanitizer should see each node freed and made afresh, or it cannot tell a stale pointer to one.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr std::size_t Bound = 0;
-#else
-constexpr std::size_t Bound = KeptNodeBlocks;
-#endif
 
 struct FreeBlock {
     FreeBlock* next;
@@ -39,7 +34,10 @@ struct Release {
     ~Release() {
         kept.isClosed = true;
         while (kept.first != nullptr) {
-            ::operator delete(std::exchange(kept.first, kept.first->next));
+            FreeBlock* const block = kept.first;
+            ASAN_UNPOISON_MEMORY_REGION(block, sizeof(Node));
+            kept.first = block->next;
+            ::operator delete(block);
         }
         kept.count = 0;
     }
@@ -53,17 +51,22 @@ void* TakeNodeBlock(std::size_t size) {
     if (!IsSingleThreaded() || size != sizeof(Node) || kept.first == nullptr) {
         return ::operator new(size);
     }
+    // A kept block is poisoned, so that the address sanitizer still sees a stale pointer to a freed node.
+    FreeBlock* const block = kept.first;
+    ASAN_UNPOISON_MEMORY_REGION(block, sizeof(Node));
+    kept.first = block->next;
     --kept.count;
-    return std::exchange(kept.first, kept.first->next);
+    return block;
 }
 
 void GiveNodeBlock(void* block, std::size_t size) noexcept {
-    if (!IsSingleThreaded() || size != sizeof(Node) || kept.count >= Bound || kept.isClosed) {
+    if (!IsSingleThreaded() || size != sizeof(Node) || kept.count >= KeptNodeBlocks || kept.isClosed) {
         ::operator delete(block);
         return;
     }
     kept.first = new (block) FreeBlock{kept.first};
     ++kept.count;
+    ASAN_POISON_MEMORY_REGION(block, sizeof(Node));
 }
 
 }  // namespace Platform::Xml
