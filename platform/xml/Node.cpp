@@ -23,23 +23,6 @@ void FreeContent(xmlNode* node) {
     }
 }
 
-/// Stands for the space at the end of any unnamed leaf. Nothing is ever added to it (see SpaceAtEnd), so it can be
-/// shared by all threads.
-constinit HiddenSpace noSpaceAtEnd;
-
-FullNode& Full(xmlNode* node) {
-    return static_cast<FullNode&>(Details(node));
-}
-
-/// Each kind is freed as what it was made.
-void DeleteNode(xmlNode* node) {
-    if (IsUnnamedLeaf(node->type)) {
-        delete &Details(node);
-    } else {
-        delete &Full(node);
-    }
-}
-
 void FreeMembers(xmlNode* node) {
     for (xmlNode* member = FirstAttribute(node); member != nullptr;) {
         TreeDeleter()(std::exchange(member, NextAttribute(member)));
@@ -60,7 +43,7 @@ void FreeChildless(xmlNode* node) {
         DocumentOf(node).idIndex.Forget();
     }
     FreeMembers(node);
-    DeleteNode(node);
+    delete &Details(node);
 }
 
 // Field by field: a compiler clears the whole structure with `rep stos`, which takes longer to start than these stores
@@ -103,12 +86,7 @@ void TreeDeleter::operator()(xmlNode* top) const noexcept {
 }
 
 NodePtr MakeNode(Document& document, xmlElementType type, Name name) {
-    if (IsUnnamedLeaf(type)) {
-        auto* const leaf = new Node;
-        SetFields(*leaf, type, document);
-        return NodePtr(leaf);
-    }
-    auto* const node = new FullNode;
+    auto* const node = new Node;
     SetFields(*node, type, document);
     node->fullName = std::move(name);
     if (node->fullName) {
@@ -144,10 +122,7 @@ void SetContent(xmlNode* node, std::string_view data) {
 }
 
 HiddenSpace& SpaceAtEnd(xmlNode* parent) {
-    if (parent->type == XML_DOCUMENT_NODE) {
-        return DocumentOf(parent).spaceAtEnd;
-    }
-    return IsUnnamedLeaf(parent->type) ? noSpaceAtEnd : Full(parent).spaceAtEnd;
+    return parent->type == XML_DOCUMENT_NODE ? DocumentOf(parent).spaceAtEnd : Details(parent).spaceAtEnd;
 }
 
 HiddenSpace& SpaceBefore(xmlNode* parent, xmlNode* child) {

@@ -20,11 +20,10 @@ inline constexpr xmlElementType XmlDeclarationType = XML_XINCLUDE_START;
 
 /// Any node but a document. Attributes are Nodes too: an xmlAttr is the first part of an xmlNode. A document type keeps
 /// its source text as `content`, and its entities and notations as `properties`.
-///
-/// This is all that a text, a CDATA section or a comment has: such a node never has a name or children, and there are
-/// more of them than of all other nodes together. Every other kind is a FullNode.
 struct Node : xmlNode {
+    Name fullName;
     HiddenSpace spaceBefore;
+    HiddenSpace spaceAtEnd;  ///< after the last child
     std::uint32_t sourceLine = 0;
     bool isDefaulted : 1 = false;     ///< an attribute that a DTD or schema supplied
     bool isIndexed : 1 = false;       ///< an attribute that the document's IdIndex may point at
@@ -36,31 +35,13 @@ struct Node : xmlNode {
     static void operator delete(void* block, std::size_t size) noexcept;
 };
 
-/// What a node of a kind that may have a name or children has besides. Only NameOf and SpaceAtEnd reach these fields,
-/// and both look at the kind first, so nothing touches them in a node that was made without them.
-struct FullNode : Node {
-    Name fullName;
-    HiddenSpace spaceAtEnd;  ///< after the last child
-};
-
-// The C library gives a block a multiple of 16 bytes, 8 of which are its own, so each of these fills its block.
-static_assert(sizeof(Node) % 16 == 8 && sizeof(FullNode) % 16 == 8, "a node would leave part of its block unused");
-
-/// Whether a node of the kind is a plain Node, with neither a name nor children.
-constexpr bool IsUnnamedLeaf(xmlElementType type) {
-    return type == XML_TEXT_NODE || type == XML_CDATA_SECTION_NODE || type == XML_COMMENT_NODE;
-}
-
 /// `node` is not a document.
 inline Node& Details(xmlNode* node) {
     return *static_cast<Node*>(node);
 }
 
-/// The name of an unnamed leaf, which is empty.
-inline constinit const Name NoName;
-
 inline const Name& NameOf(xmlNode* node) {
-    return IsUnnamedLeaf(node->type) ? NoName : static_cast<FullNode&>(Details(node)).fullName;
+    return Details(node).fullName;
 }
 
 inline xmlAttr* AsXmlAttr(xmlNode* attribute) {
@@ -75,7 +56,6 @@ struct TreeDeleter {
 /// A new subtree, until it is linked into a tree or handed out.
 using NodePtr = std::unique_ptr<xmlNode, TreeDeleter>;
 
-/// `name` is empty for an unnamed leaf.
 NodePtr MakeNode(Document& document, xmlElementType type, Name name = {});
 NodePtr MakeDataNode(Document& document, xmlElementType type, std::string_view data, Name name = {});
 
@@ -85,8 +65,6 @@ bool HasContent(const xmlNode* node);
 /// `data` is not part of the present content. A failure leaves that as it was.
 void SetContent(xmlNode* node, std::string_view data);
 
-/// An unnamed leaf has no room for space at its end. It gets a stand-in, shared by all, that stays empty: space gathers
-/// only at the end of a node that has or had a child, and the tree's rules give such a leaf none.
 HiddenSpace& SpaceAtEnd(xmlNode* parent);
 
 /// The white space in front of `child`, or at the end of `parent` when there is no child.

@@ -15,26 +15,15 @@ struct FreeBlock {
     FreeBlock* next;
 };
 
-/// The free blocks of one size. Trivial, so that it can be read until the very end, even after the Release below has
-/// run. Only a process with one thread touches it, so it needs no lock.
+/// Trivial, so that it can be read until the very end, even after the Release below has run. Only a process with one
+/// thread touches it, so it needs no lock.
 struct KeptBlocks {
-    std::size_t size;
     FreeBlock* first = nullptr;
     std::size_t count = 0;
+    bool isClosed = false;
 };
 
-/// One list for each size that a node has.
-constinit KeptBlocks kept[] = {{sizeof(Node)}, {sizeof(FullNode)}};
-constinit bool isClosed = false;
-
-KeptBlocks* KeptFor(std::size_t size) {
-    for (KeptBlocks& blocks : kept) {
-        if (blocks.size == size) {
-            return &blocks;
-        }
-    }
-    return nullptr;
-}
+constinit KeptBlocks kept;
 
 /// Hands the kept blocks back when the library is unloaded or the process ends. Nodes freed after that are not kept.
 struct Release {
@@ -43,16 +32,14 @@ struct Release {
     Release& operator=(const Release&) = delete;
 
     ~Release() {
-        isClosed = true;
-        for (KeptBlocks& blocks : kept) {
-            while (blocks.first != nullptr) {
-                FreeBlock* const block = blocks.first;
-                ASAN_UNPOISON_MEMORY_REGION(block, blocks.size);
-                blocks.first = block->next;
-                ::operator delete(block);
-            }
-            blocks.count = 0;
+        kept.isClosed = true;
+        while (kept.first != nullptr) {
+            FreeBlock* const block = kept.first;
+            ASAN_UNPOISON_MEMORY_REGION(block, sizeof(Node));
+            kept.first = block->next;
+            ::operator delete(block);
         }
+        kept.count = 0;
     }
 };
 
@@ -61,27 +48,25 @@ const Release release;
 }  // namespace
 
 void* TakeNodeBlock(std::size_t size) {
-    KeptBlocks* const blocks = IsSingleThreaded() ? KeptFor(size) : nullptr;
-    if (blocks == nullptr || blocks->first == nullptr) {
+    if (!IsSingleThreaded() || size != sizeof(Node) || kept.first == nullptr) {
         return ::operator new(size);
     }
     // A kept block is poisoned, so that the address sanitizer still sees a stale pointer to a freed node.
-    FreeBlock* const block = blocks->first;
-    ASAN_UNPOISON_MEMORY_REGION(block, size);
-    blocks->first = block->next;
-    --blocks->count;
+    FreeBlock* const block = kept.first;
+    ASAN_UNPOISON_MEMORY_REGION(block, sizeof(Node));
+    kept.first = block->next;
+    --kept.count;
     return block;
 }
 
 void GiveNodeBlock(void* block, std::size_t size) noexcept {
-    KeptBlocks* const blocks = IsSingleThreaded() && !isClosed ? KeptFor(size) : nullptr;
-    if (blocks == nullptr || blocks->count >= KeptNodeBlocks) {
+    if (!IsSingleThreaded() || size != sizeof(Node) || kept.count >= KeptNodeBlocks || kept.isClosed) {
         ::operator delete(block);
         return;
     }
-    blocks->first = new (block) FreeBlock{blocks->first};
-    ++blocks->count;
-    ASAN_POISON_MEMORY_REGION(block, size);
+    kept.first = new (block) FreeBlock{kept.first};
+    ++kept.count;
+    ASAN_POISON_MEMORY_REGION(block, sizeof(Node));
 }
 
 }  // namespace Platform::Xml

@@ -7,7 +7,7 @@
 
 namespace Platform::Xml {
 
-/// The largest number of free blocks of each size that are kept.
+/// The largest number of free blocks that are kept.
 inline constexpr std::size_t KeptNodeBlocks = 2048;
 
 /// A block of `size` bytes, aligned as the global operator new aligns. Throws std::bad_alloc.

@@ -69,7 +69,7 @@ private:
              attribute = attribute->next) {
             WriteAttributeInTag(attribute);
         }
-        if (element->children == nullptr && SpaceAtEnd(element).IsEmpty() && !Details(element).hasEndTag) {
+        if (element->children == nullptr && Details(element).spaceAtEnd.IsEmpty() && !Details(element).hasEndTag) {
             m_out.Literal("/>");
             m_scope.Leave();
             return false;

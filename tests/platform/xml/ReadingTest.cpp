@@ -1,4 +1,3 @@
-#include <malloc.h>
 #include <sys/stat.h>
 
 #include <fstream>
@@ -25,32 +24,6 @@ std::string ManyNames() {
     }
     xml += "</r>";
     return xml;
-}
-
-/// The heap that a document read from `xml` holds. One is read and dropped first, so that each count starts with as
-/// many freed node blocks kept as there can be, whatever ran before: the count may then fall short, never over.
-std::size_t HeapHeldFor(const std::string& xml) {
-    Parsed(xml);
-    const std::size_t before = mallinfo2().uordblks;
-    const Document document = Parsed(xml);
-    return mallinfo2().uordblks - before;
-}
-
-TEST(Reading, ATextACommentOrACdataSectionHasNoRoomForANameOrChildren) {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    GTEST_SKIP() << "the sanitizers keep a heap of their own";
-#endif
-    constexpr std::size_t Count = 100000;
-    // libxml2's node with the white space in front, the line and the flags, in one of the C library's blocks; and that
-    // library's smallest block, for a content that is not kept in the node.
-    constexpr std::size_t LeafBlock = 144;
-    constexpr std::size_t SmallestBlock = 32;
-    const std::size_t elements = HeapHeldFor("<r>" + Repeated("<b/>", Count) + "</r>");
-    for (const auto& [leaf, content] :
-         {std::pair{"t", std::size_t{0}}, {"<!---->", SmallestBlock}, {"<![CDATA[]]>", SmallestBlock}}) {
-        const std::size_t leaves = HeapHeldFor("<r>" + Repeated(leaf + "<b/>"s, Count) + "</r>") - elements;
-        EXPECT_LE(leaves / Count, LeafBlock + content) << leaf;
-    }
 }
 
 TEST(Reading, WhatIsReadIsWrittenBackUnchanged) {
