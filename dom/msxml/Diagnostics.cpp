@@ -104,16 +104,6 @@ void PrintHresultMessage(HRESULT result) {
     }
 }
 
-std::wstring HresultText(HRESULT result) {
-    if (const MessageText text = FindMessage(result)) {
-        std::wstring_view message(text.get());
-        return std::wstring(message.substr(0, message.find_last_not_of(L"\r\n") + 1));
-    }
-    char unknown[32];
-    BoundedSnprintf(unknown, sizeof unknown, "Unknown Error %08X", static_cast<unsigned>(result));
-    return AnsiToUtf16(unknown);
-}
-
 void Report(HRESULT result, const wchar_t* heading) {
     if (result != S_OK) {
         Platform::PrintWide(stderr, L"%s", heading);

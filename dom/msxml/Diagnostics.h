@@ -20,9 +20,6 @@ void PrintDebugLine(BSTR text);
 /// Writes the number and the system's text for it to standard error.
 void PrintHresultMessage(HRESULT result);
 
-/// The system's text for the result, without its line end; "Unknown Error" and the number when there is none.
-std::wstring HresultText(HRESULT result);
-
 /// Unless the result is S_OK, writes `heading` and then the result to standard error.
 void Report(HRESULT result, const wchar_t* heading);
 

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "base/Encodings.h"
+#include "base/SystemErrorText.h"
 #include "dom/msxml/Calls.h"
 #include "dom/msxml/Diagnostics.h"
 #include "dom/msxml/Failures.h"
@@ -26,7 +27,7 @@ constexpr const wchar_t* SchemaCacheClasses[] = {
 std::wstring LackOfContent(const std::wstring& path) {
     const FileSpec file{FilePath(path)};
     if (!file.Exists()) {
-        return HresultText(HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND));
+        return GetHresultText(HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND));
     }
     // Shared, because other threads may be adding the same schema to their documents.
     const FileChannel channel = file.Open(OpenRead | OpenShareRead);
@@ -43,7 +44,7 @@ std::wstring LackOfContent(const std::wstring& path) {
 std::wstring LoadFailureOf(IXMLDOMDocument2& document) {
     ComPtr<IXMLDOMParseError> error;
     if (FAILED(document.get_parseError(error.Receive())) || !error) {
-        return HresultText(E_FAIL);
+        return GetHresultText(E_FAIL);
     }
     return MakeParseErrorRecord(*error.Get()).reason;
 }
@@ -61,7 +62,7 @@ void TraceRefusal(const std::wstring& pathOrUrl, const std::wstring& cause) {
 std::optional<std::wstring> ReadTargetNamespace(const std::wstring& path, std::wstring& cause) {
     const ComPtr<IXMLDOMDocument2> schema = WinDocument::createMsxmlDocument();
     if (!schema) {
-        cause = HresultText(E_FAIL);
+        cause = GetHresultText(E_FAIL);
         return std::nullopt;
     }
     ReadInIsolation(*schema.Get());
@@ -73,7 +74,7 @@ std::optional<std::wstring> ReadTargetNamespace(const std::wstring& path, std::w
     }
     if (FAILED(schema->get_documentElement(root.Receive())) ||
         FAILED(root->getAttribute(Bstr(L"targetNamespace").Get(), value.Receive()))) {
-        cause = HresultText(E_FAIL);
+        cause = GetHresultText(E_FAIL);
         return std::nullopt;
     }
     return std::wstring(value.View());
