@@ -1,7 +1,9 @@
 // The patterns by which the backend calls MSXML and hands its answers on.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <type_traits>
 
@@ -45,6 +47,15 @@ auto MakeReceiver() noexcept {
     }
 }
 
+/// How many characters a reused string may hold beyond twice the text, so that short texts of different lengths keep
+/// one buffer.
+inline constexpr std::size_t ReusedSlack = 256;
+
+/// Whether a string that no other holder shares can take the text without keeping much more room than a new one.
+inline bool FitsWithoutWaste(const std::wstring& string, std::size_t length) {
+    return string.capacity() <= 2 * length + ReusedSlack;
+}
+
 }  // namespace Detail
 
 /// Calls a method. Throws INVALID_ACCESS_ERR when there is no object or the call fails.
@@ -70,14 +81,16 @@ auto Ask(const ComPtr<Interface>& object, HRESULT (Owner::*method)(Parameters...
 
 /// Places the text of a Bstr or Variant in the host's holder, as a new string. A string that no other holder shares is
 /// given the text in place: nothing could reach it after its release, so nobody can tell it from a new one, and a walk
-/// that reads every name into one holder allocates no string for it.
+/// that reads every name into one holder allocates no string for it. One whose buffer is far larger than the text, say
+/// after a whole document's XML, is replaced, so that a short text does not keep that buffer alive.
 template <typename Text>
 const std::wstring& Deliver(const Text& text, RefPointer<std::wstring>& holder) {
-    if (holder && holder.IsOnly()) {
-        holder->assign(text.View());
+    const std::wstring_view view = text.View();
+    if (holder && holder.IsOnly() && Detail::FitsWithoutWaste(*holder, view.size())) {
+        holder->assign(view);
         return *holder;
     }
-    return *holder.Reset(new std::wstring(text.View()));
+    return *holder.Reset(new std::wstring(view));
 }
 
 inline Variant MakeStringVariant(const std::wstring& text) {

@@ -137,6 +137,19 @@ void Walk(const RefPointer<ImpNode>& node, RefPointer<std::wstring>& name, std::
     }
 }
 
+TEST_F(NodeTest, AShortTextDoesNotKeepTheBufferOfALongOne) {
+    const auto root = Given("<r>" + std::string(1 << 20, 'x') + "</r>");
+    RefPointer<std::wstring> holder;
+    root->getXml(holder);
+    ASSERT_GT(holder->capacity(), std::size_t{1} << 20);
+
+    EXPECT_EQ(root->getNodeName(holder), L"r");
+    EXPECT_LT(holder->capacity(), std::size_t{1024});
+    const std::wstring* const reused = holder.Get();
+    EXPECT_EQ(root->getNodeName(holder), L"r");
+    EXPECT_EQ(holder.Get(), reused);
+}
+
 TEST_F(NodeTest, ThreadsWalkOneDocumentAndReleaseWhatOthersWalked) {
     constexpr int ThreadCount = 4, Rounds = 20, Records = 30, NodesInARecord = 3;
     std::string text = "<r>";
