@@ -52,10 +52,7 @@ lint:
 	scripts/install-packages build test lint
 	@clang-format --dry-run --Werror $(SOURCES)
 	cmake --preset release
-	@# clang-tidy reads GCC's commands, less the one option that its clang does not know.
-	mkdir -p build/lint
-	sed 's/ -mtls-dialect=gnu2//g' build/release/compile_commands.json >build/lint/compile_commands.json
-	run-clang-tidy -quiet -extra-arg=-Wno-unknown-warning-option -j $(JOBS) -p build/lint '^$(CURDIR)/(base|dom|examples|filesystem|platform)/'
+	run-clang-tidy -quiet -extra-arg=-Wno-unknown-warning-option -j $(JOBS) -p build/release '^$(CURDIR)/(base|dom|examples|filesystem|platform)/'
 
 clean:
 	rm -rf build

@@ -15,14 +15,6 @@ endif()
 # The library exports four functions, so no call inside it can be redirected, and none needs to go the long way.
 add_compile_options(-fno-semantic-interposition -fno-plt)
 
-# A library that a host may load with dlopen cannot claim static thread storage, which glibc keeps scarce for such
-# libraries; descriptors make its own thread variables nearly as cheap to reach.
-include(CheckCXXCompilerFlag)
-check_cxx_compiler_flag(-mtls-dialect=gnu2 DREVAN_HAS_TLS_DESCRIPTORS)
-if(DREVAN_HAS_TLS_DESCRIPTORS)
-    add_compile_options(-mtls-dialect=gnu2)
-endif()
-
 add_compile_options(-Wall -Wextra -Wpedantic -Wconversion -Wno-sign-conversion -Woverloaded-virtual)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
     # GCC 12 sees an overlap inside std::string wherever a literal is put in front of a temporary.

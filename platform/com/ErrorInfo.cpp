@@ -29,13 +29,18 @@ private:
     std::wstring m_description;
 };
 
-/// The longest start of `text` that fits and ends between two characters.
+bool IsContinuation(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
+/// The longest start of `text` that fits and ends between two characters. A character has fewer continuation bytes
+/// than MaxUtf8Length, so a longer run of them, which is no text, is cut within the room all the same.
 std::string_view Fitting(std::string_view text) {
     if (text.size() <= DescriptionRoom) {
         return text;
     }
     std::size_t length = DescriptionRoom;
-    while ((static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) {
+    for (std::size_t step = 1; step < Platform::MaxUtf8Length && IsContinuation(text[length]); ++step) {
         --length;
     }
     return text.substr(0, length);

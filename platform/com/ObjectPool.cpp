@@ -65,10 +65,13 @@ void Free(ThreadCache* cache) noexcept {
     delete cache;
 }
 
-/// Blocks that the thread frees after this still go back to the global operator delete, but no longer to a cache.
+/// Blocks that the thread frees after this still go back to the global operator delete, but no longer to a cache. A
+/// thread that ends while the process exits may come here after the pools have closed, and freed its cache already.
 void EndThread(void* cache) {
     const std::scoped_lock taken(listLock);
-    Free(static_cast<ThreadCache*>(cache));
+    if (!isClosed.load(std::memory_order_relaxed)) {
+        Free(static_cast<ThreadCache*>(cache));
+    }
     own = &full;
 }
 
@@ -93,8 +96,9 @@ ThreadCache* MakeCache() noexcept {
     return cache;
 }
 
-/// At unload, and at exit, no thread is inside the library any more: every cache goes back, and the thread-exit hook
-/// with it.
+/// At unload, and at exit, every cache goes back, and the thread-exit hook with it. A host may still free objects after
+/// this, from a global, an exit handler or another thread, so both ways in look at isClosed before they look into the
+/// thread's cache, which may be gone.
 struct Closing {
     constexpr Closing() noexcept = default;
     Closing(const Closing&) = delete;
@@ -146,8 +150,8 @@ void GiveBackBlock(void* block, std::size_t size) noexcept {
     if (cache == nullptr && block != nullptr) [[unlikely]] {
         return GiveBackToNewCache(block, size);
     }
-    if (block == nullptr || size == 0 || sizeClass >= SizeClassCount || cache->count[sizeClass] >= KeptPerSizeClass ||
-        isClosed.load(std::memory_order_relaxed)) {
+    if (block == nullptr || size == 0 || sizeClass >= SizeClassCount || isClosed.load(std::memory_order_relaxed) ||
+        cache->count[sizeClass] >= KeptPerSizeClass) {
         return ::operator delete(block);
     }
     auto* const freed = static_cast<FreeBlock*>(block);

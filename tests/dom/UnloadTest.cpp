@@ -1,6 +1,9 @@
 #include <dlfcn.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <semaphore>
+#include <string>
 #include <thread>
 
 #include "tests/dom/Host.h"
@@ -32,6 +35,58 @@ void UseLibrary(void* library, const TemporaryFolder& folder) {
 
     Find<decltype(&XML_ReleaseImplementation)>(library, "XML_ReleaseImplementation")(&implementation);
     EXPECT_EQ(document->selectSingleNode(L"/t:r")->getText(text), L"text");
+}
+
+/// Loads the library and gives a parsed document, without a way to unload the library again.
+RefPointer<ImpDocument> ParsedInALoadedLibrary() {
+    void* const library = dlopen(LIBRARY_FILE, RTLD_NOW);
+    RefPointer<ImpDOMImplementation> implementation;
+    Find<decltype(&XML_CreateImplementation)>(library, "XML_CreateImplementation")(&implementation);
+    auto document = implementation->createDocument(L"", L"", nullptr);
+    std::string xml = "<r><a>text</a><b/></r>";
+    document->parse(reinterpret_cast<unsigned char*>(xml.data()), static_cast<unsigned>(xml.size()));
+    Find<decltype(&XML_ReleaseImplementation)>(library, "XML_ReleaseImplementation")(&implementation);
+    return document;
+}
+
+/// A step through the tree gives blocks back to the calling thread's pool.
+bool Stepped(const RefPointer<ImpDocument>& document) {
+    return bool(document->getDocumentElement()->getFirstChild()->getNextSibling());
+}
+
+/// Made before the library is loaded, so that its destructor runs after the library's static destructors at exit.
+RefPointer<ImpDocument> keptUntilExit;
+
+[[noreturn]] void ExitWithADocumentInAGlobal() {
+    keptUntilExit = ParsedInALoadedLibrary();
+    std::exit(Stepped(keptUntilExit) ? 0 : 2);
+}
+
+std::binary_semaphore letGo(0), gone(0);
+
+/// Another thread steps through a document and holds it until an exit handler, registered before the library was
+/// loaded and so run after its static destructors, lets it go.
+[[noreturn]] void ExitWhileAnotherThreadHoldsADocument() {
+    std::atexit([] {
+        letGo.release();
+        gone.acquire();
+    });
+    std::binary_semaphore stepped(0);
+    std::thread([&stepped, document = ParsedInALoadedLibrary()]() mutable {
+        if (Stepped(document)) {
+            stepped.release();
+        }
+        letGo.acquire();
+        document = {};
+        gone.release();
+    }).detach();
+    std::exit(stepped.try_acquire_for(std::chrono::seconds(10)) ? 0 : 2);
+}
+
+TEST(UnloadTest, ADocumentCanBeReleasedAfterTheLibrarysStaticDestructors) {
+    for (const auto exit : {&ExitWithADocumentInAGlobal, &ExitWhileAnotherThreadHoldsADocument}) {
+        EXPECT_EXIT(exit(), testing::ExitedWithCode(0), "");
+    }
 }
 
 TEST(UnloadTest, TheLibraryCanBeLoadedUsedAndUnloadedAgainAndAgain) {

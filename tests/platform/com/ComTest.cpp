@@ -6,6 +6,7 @@
 #include "platform/com/Apartment.h"
 #include "platform/com/ComObject.h"
 #include "platform/com/ComPtr.h"
+#include "platform/com/ErrorInfo.h"
 #include "platform/com/Variant.h"
 #include "platform/win32/Steering.h"
 
@@ -78,6 +79,32 @@ TEST(Com, AMissingInterfaceIsEmptyAndAnyOtherRefusalThrows) {
     const auto failure = Steering::FailCall("QueryInterface", 1, E_FAIL);
     EXPECT_THROW(thing.As<IUnknown>(), _com_error);
     EXPECT_TRUE(thing.As<IUnknown>());
+}
+
+/// The description of the thread's error object, which it takes.
+std::wstring TakenDescription() {
+    ComPtr<IErrorInfo> info;
+    Bstr description;
+    if (GetErrorInfo(0, info.Receive()) != S_OK || FAILED(info->GetDescription(description.Receive()))) {
+        return L"(none)";
+    }
+    return std::wstring(description.View());
+}
+
+TEST(Com, AVeryLongDescriptionIsCutBetweenCharacters) {
+    constexpr std::size_t Room = 4096;
+    const std::pair<std::string, std::wstring> cases[] = {
+        {std::string(Room, 'a'), std::wstring(Room, L'a')},
+        {std::string(Room + 1, 'a'), std::wstring(Room, L'a')},
+        {std::string(Room - 1, 'a') + "\u00E9", std::wstring(Room - 1, L'a')},
+        {std::string(Room - 3, 'a') + "\U0001F600", std::wstring(Room - 3, L'a')},
+        // Stray continuation bytes, which no lead byte stands before, are no characters to keep whole.
+        {std::string(2 * Room, '\x80'), std::wstring(Room - 3, L'\xFFFD')},
+    };
+    for (const auto& [description, expected] : cases) {
+        Platform::SetErrorDescription(description);
+        EXPECT_TRUE(TakenDescription() == expected) << description.size() << " bytes";
+    }
 }
 
 }  // namespace
