@@ -112,7 +112,9 @@ void OutputFile::Commit() {
     }
     Must("fsync", [&] { return fsync(m_file.Get()) == 0; });
     Must("close", [&] { return m_file.Close(); });
-    Must("rename", [&] { return renameat(m_folder.Get(), m_draft.c_str(), AT_FDCWD, m_target.c_str()) == 0; });
+    // Within the folder that was opened, wherever it went, and not into another that took its name.
+    const std::string name = m_target.filename();
+    Must("rename", [&] { return renameat(m_folder.Get(), m_draft.c_str(), m_folder.Get(), name.c_str()) == 0; });
     m_draft.clear();
 }
 

@@ -11,7 +11,7 @@
 namespace Platform::Xml {
 
 /// A file that is replaced all at once or not at all: the bytes go to a new file beside it, which takes its name in
-/// Commit. The draft is made and removed through the folder that was opened for it, wherever that folder goes.
+/// Commit. The draft is made, renamed and removed through the folder that was opened for it, wherever that folder goes.
 ///
 /// Failures give the system's words for the cause; the caller adds the path.
 class OutputFile {
