@@ -57,6 +57,17 @@ void Must(const char* name, Call call) {
     }
 }
 
+std::string NewDraftName() {
+    std::uint64_t unique = 0;
+    Must("getrandom", [&] { return getrandom(&unique, sizeof unique, 0) == sizeof unique; });
+    return ".drevan-" + std::to_string(unique) + ".tmp";
+}
+
+/// The link to an open file that the system keeps, by which a file without a name can be given one.
+std::string LinkTo(const Descriptor& file) {
+    return "/proc/self/fd/" + std::to_string(file.Get());
+}
+
 /// The last link may dangle: it names the file to be made.
 fs::path FollowLinks(fs::path path) {
     for (int links = 0; links < MaxLinks; ++links) {
@@ -106,13 +117,19 @@ void OutputFile::Write(std::string_view bytes) {
     Must("write", [&] { return WriteAll(m_file.Get(), bytes.data(), bytes.size()); });
 }
 
+// Within the folder that was opened, wherever it went, and not into another that took its name. A file cannot replace
+// another without a name of its own, so a kill between naming the draft and the rename still leaves it behind.
 void OutputFile::Commit() {
+    const std::string name = m_target.filename();
     if (m_replaces) {
         InheritOwnerAndPermissions();
     }
     Must("fsync", [&] { return fsync(m_file.Get()) == 0; });
+    if (m_draft.empty()) {
+        NameDraft();
+    }
     Must("close", [&] { return m_file.Close(); });
-    Must("rename", [&] { return renameat(m_folder.Get(), m_draft.c_str(), AT_FDCWD, m_target.c_str()) == 0; });
+    Must("rename", [&] { return renameat(m_folder.Get(), m_draft.c_str(), m_folder.Get(), name.c_str()) == 0; });
     m_draft.clear();
 }
 
@@ -136,13 +153,29 @@ void OutputFile::RequireReplaceable(const fs::path& path) {
     }
 }
 
+// A draft without a name leaves nothing behind when the process is killed. It is made only where it can be named
+// later, through the link that the system keeps for each descriptor.
 void OutputFile::CreateDraft(mode_t mode) {
-    std::uint64_t unique = 0;
-    Must("getrandom", [&] { return getrandom(&unique, sizeof unique, 0) == sizeof unique; });
-    std::string draft = ".drevan-" + std::to_string(unique) + ".tmp";
+    Must("open", [&] {
+        m_file = Descriptor(openat(m_folder.Get(), ".", O_WRONLY | O_TMPFILE | O_CLOEXEC, mode));
+        return bool(m_file) || errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL;
+    });
+    if (m_file && faccessat(AT_FDCWD, LinkTo(m_file).c_str(), F_OK, 0) == 0) {
+        return;
+    }
+    m_file = {};
+    std::string draft = NewDraftName();
     Must("open", [&] {
         return bool(
             m_file = Descriptor(openat(m_folder.Get(), draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode)));
+    });
+    m_draft = std::move(draft);
+}
+
+void OutputFile::NameDraft() {
+    std::string draft = NewDraftName();
+    Must("linkat", [&] {
+        return linkat(AT_FDCWD, LinkTo(m_file).c_str(), m_folder.Get(), draft.c_str(), AT_SYMLINK_FOLLOW) == 0;
     });
     m_draft = std::move(draft);
 }

@@ -11,7 +11,9 @@
 namespace Platform::Xml {
 
 /// A file that is replaced all at once or not at all: the bytes go to a new file beside it, which takes its name in
-/// Commit. The draft is made and removed through the folder that was opened for it, wherever that folder goes.
+/// Commit. The draft is made, named, renamed and removed through the folder that was opened for it, wherever that
+/// folder goes. Where the file system allows, it has no name until it is complete and synced, so that a killed process
+/// leaves none behind.
 ///
 /// Failures give the system's words for the cause; the caller adds the path.
 class OutputFile {
@@ -31,11 +33,12 @@ public:
 private:
     void RequireReplaceable(const std::filesystem::path& path);
     void CreateDraft(mode_t mode);
+    void NameDraft();
     void InheritOwnerAndPermissions();
 
     std::filesystem::path m_target;
     Descriptor m_folder;
-    std::string m_draft;  ///< its name in the folder; empty once committed
+    std::string m_draft;  ///< its name in the folder, while it has one of its own
     Descriptor m_file;
     struct stat m_original {};
     bool m_replaces = false;

@@ -22,9 +22,47 @@ constexpr std::size_t KeptStreamLength = std::size_t{4} << 20;
 
 const std::string* onlyReadableFolder = nullptr;
 
+[[noreturn]] void FailToRead(const Location& location, HRESULT code, const std::string& cause) {
+    throw Failure{code, "Cannot read \"" + location.Text() + "\": " + cause + "."};
+}
+
 [[noreturn]] void FailToRead(const Location& location, int number) {
-    throw Failure{number == ENOENT ? INET_E_OBJECT_NOT_FOUND : HRESULT_FROM_WIN32(ErrorFromErrno(number)),
-                  "Cannot read \"" + location.Text() + "\": " + std::generic_category().message(number) + "."};
+    FailToRead(location, number == ENOENT ? INET_E_OBJECT_NOT_FOUND : HRESULT_FROM_WIN32(ErrorFromErrno(number)),
+               std::generic_category().message(number));
+}
+
+// The host's is taken for a missing file, though a folder is called what it is. A document's is refused, so that it
+// is not passed over as a missing part may be.
+void RequireRegular(const struct stat& status, const Location& location, NamedBy namedBy) {
+    if (S_ISREG(status.st_mode)) {
+        return;
+    }
+    if (namedBy == NamedBy::Document) {
+        throw Failure{E_ACCESSDENIED, "\"" + location.Text() + "\" is not a regular file."};
+    }
+    if (S_ISDIR(status.st_mode)) {
+        FailToRead(location, EISDIR);
+    }
+    FailToRead(location, INET_E_OBJECT_NOT_FOUND, "it is not a regular file");
+}
+
+// A device is not even opened, since opening some does something, and a pipe opened without O_NONBLOCK would wait for
+// a writer. What is opened is looked at again, in case something else took the name in between.
+Descriptor OpenRegularFile(const Location& location, NamedBy namedBy) {
+    struct stat status {};
+    if (stat(location.Text().c_str(), &status) != 0) {
+        FailToRead(location, errno);
+    }
+    RequireRegular(status, location, namedBy);
+    Descriptor file(open(location.Text().c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (!file || fstat(file.Get(), &status) != 0) {
+        FailToRead(location, errno);
+    }
+    RequireRegular(status, location, namedBy);
+    if (fcntl(file.Get(), F_SETFL, fcntl(file.Get(), F_GETFL) & ~O_NONBLOCK) != 0) {
+        FailToRead(location, errno);
+    }
+    return file;
 }
 
 std::size_t ReadFrom(const Descriptor& file, const Location& location, char* buffer, std::size_t capacity) {
@@ -58,18 +96,6 @@ private:
     Descriptor m_file;
     char m_block[std::size_t{64} << 10];  // the parser asks for far less at a time than is worth a system call
     std::string_view m_rest;
-};
-
-class PipeSource : public StreamSource {
-public:
-    PipeSource(Descriptor pipe, const Location& location) : StreamSource(location), m_pipe(std::move(pipe)) {}
-
-private:
-    std::size_t Receive(char* buffer, std::size_t capacity) override {
-        return ReadFrom(m_pipe, m_location, buffer, capacity);
-    }
-
-    Descriptor m_pipe;
 };
 
 }  // namespace
@@ -123,19 +149,7 @@ std::unique_ptr<Source> Open(const Location& location, NamedBy namedBy) {
     if (location.IsRemote()) {
         return OpenHttp(location);
     }
-    const int withoutWaiting = namedBy == NamedBy::Document ? O_NONBLOCK : 0;
-    Descriptor file(open(location.Text().c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | withoutWaiting));
-    struct stat status {};
-    if (!file || fstat(file.Get(), &status) != 0) {
-        FailToRead(location, errno);
-    }
-    if (S_ISREG(status.st_mode)) {
-        return std::make_unique<FileSource>(std::move(file), location);
-    }
-    if (namedBy == NamedBy::Document) {
-        throw Failure{E_ACCESSDENIED, "\"" + location.Text() + "\" is not a regular file."};
-    }
-    return std::make_unique<PipeSource>(std::move(file), location);
+    return std::make_unique<FileSource>(OpenRegularFile(location, namedBy), location);
 }
 
 }  // namespace Platform::Xml

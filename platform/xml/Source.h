@@ -84,7 +84,8 @@ private:
     std::unique_ptr<MemorySource> m_replay;
 };
 
-/// The host may name a pipe or a device. A document may not: it could name one that never ends or never answers.
+/// Only a regular file is read, since a pipe or a device could never end or never answer. The host's is taken for a
+/// missing file, and a document's is refused.
 enum class NamedBy { Host, Document };
 
 std::unique_ptr<Source> Open(const Location& location, NamedBy namedBy);

@@ -1,3 +1,11 @@
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <future>
 #include <stdexcept>
 
 #include "tests/dom/Host.h"
@@ -131,6 +139,35 @@ TEST_F(ParseTest, ARefusedTextIsReportedAndKeepsTheContent) {
     document->setErrorCallback(nullptr, nullptr);
     EXPECT_FALSE(Parse("<r>"));
     EXPECT_EQ(errors.size(), 4U);
+}
+
+TEST_F(ParseTest, LoadTakesAPipeADeviceOrASocketAtOnceForAMissingFile) {
+    const std::string pipe = (folder / "pipe").string();
+    ASSERT_EQ(mkfifo(pipe.c_str(), S_IRWXU), 0);
+    sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+    (folder / "socket").string().copy(address.sun_path, sizeof address.sun_path - 1);
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_EQ(bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    close(socket);
+
+    EXPECT_FALSE(document->load((folder / "missing.xml").wstring(), false));
+    ASSERT_EQ(errors.size(), 1U);
+    const std::wstring missing = L"Cannot read \"" + (folder / "missing.xml").wstring() + L"\": ";
+    EXPECT_TRUE(errors[0].reason.starts_with(missing)) << errors[0].reason;
+    for (const std::string& path : {pipe, "/dev/null"s, (folder / "socket").string()}) {
+        SCOPED_TRACE(path);
+        errors.clear();
+        const std::wstring name(path.begin(), path.end());
+        auto loaded = std::async(std::launch::async, [&] { return document->load(name, false); });
+        if (loaded.wait_for(std::chrono::seconds(5)) == std::future_status::timeout) {
+            ADD_FAILURE() << "the load waits";
+            close(open(pipe.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
+        }
+        EXPECT_FALSE(loaded.get());
+        ASSERT_EQ(errors.size(), 1U);
+        EXPECT_EQ(errors[0].kind, 2);
+        EXPECT_EQ(errors[0].reason, L"Cannot read \"" + name + L"\": it is not a regular file.");
+    }
 }
 
 TEST_F(ParseTest, AnExceptionFromTheCallbackReachesTheHost) {

@@ -1,10 +1,14 @@
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
-#include <fstream>
-#include <thread>
+#include <chrono>
+#include <functional>
+#include <future>
 
 #include "platform/win32/Steering.h"
 #include "tests/platform/xml/Engine.h"
+#include "tests/platform/xml/Schemas.h"
 #include "tests/support/TemporaryFolder.h"
 
 namespace Engine {
@@ -193,13 +197,21 @@ TEST(Reading, AFailedReadIsNotTakenForTheEndOfTheFile) {
     EXPECT_EQ(Document().Load(folder.Write("a.xml", "<r/>")), HRESULT_FROM_WIN32(ERROR_IO_DEVICE));
 }
 
-TEST(Reading, TheHostMayNameAPipe) {
+TEST(Reading, APipeThatTheHostNamesIsTakenAtOnceForAMissingFile) {
     const TemporaryFolder folder;
-    ASSERT_EQ(mkfifo((folder / "pipe").c_str(), S_IRWXU), 0);
-    const std::jthread writer([&] { std::ofstream(folder / "pipe") << "<r>\n<a></r>"; });
-    const Document document;
-    EXPECT_EQ(document.Load(folder / "pipe"), XML_E_NOT_WELL_FORMED);
-    EXPECT_EQ(document.Error().sourceText, "<a></r>");
+    const std::string pipe = (folder / "pipe").string();
+    ASSERT_EQ(mkfifo(pipe.c_str(), S_IRWXU), 0);
+    const auto answer = [&](const std::function<HRESULT()>& read) {
+        auto result = std::async(std::launch::async, read);
+        if (result.wait_for(std::chrono::seconds(5)) == std::future_status::timeout) {
+            ADD_FAILURE() << "the read waits for a writer";
+            close(open(pipe.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
+        }
+        return result.get();
+    };
+    EXPECT_EQ(Document().Load(folder / "missing.xml"), INET_E_OBJECT_NOT_FOUND);
+    EXPECT_EQ(answer([&] { return Document().Load(pipe); }), INET_E_OBJECT_NOT_FOUND);
+    EXPECT_EQ(answer([&] { return AddFile(MakeCache(), "", pipe); }), INET_E_OBJECT_NOT_FOUND);
 }
 
 TEST(Reading, ExternalPartsAreSoughtFromWhereTheyAreDeclared) {

@@ -127,6 +127,32 @@ TEST(Saving, APipeOrADeviceIsRefusedAtOnce) {
     EXPECT_EQ(CountEntries(folder), 1);
 }
 
+bool MakesFilesWithoutNames(const TemporaryFolder& folder) {
+    return bool(Platform::Descriptor(open(folder.Path().c_str(), O_WRONLY | O_TMPFILE | O_CLOEXEC, S_IRUSR | S_IWUSR)));
+}
+
+TEST(Saving, AKillInMidWriteLeavesNoDraftWhereAFileCanBeMadeWithoutAName) {
+    const std::string xml = "<r>" + Repeated("<a>some text</a>", 20000) + "</r>";
+    const Document document = Parsed(xml);
+    const auto die = [](int) { std::raise(SIGKILL); };
+    for (const bool replaces : {false, true}) {
+        for (const rlim_t room : {std::size_t{0}, xml.size() / 2, xml.size() - 1}) {
+            const TemporaryFolder folder;
+            if (!MakesFilesWithoutNames(folder)) {
+                GTEST_SKIP() << "the file system makes no file without a name";
+            }
+            const std::string path = replaces ? folder.Write("a.xml", "old").string() : (folder / "a.xml").string();
+            EXPECT_EXIT(SaveWithLittleRoom(document, path, room, die), testing::KilledBySignal(SIGKILL), "");
+            EXPECT_EQ(CountEntries(folder), replaces ? 1 : 0) << room;
+        }
+    }
+    const TemporaryFolder folder;
+    ASSERT_EQ(document.Save(folder / "new.xml"), S_OK);
+    const mode_t umasked = umask(0);
+    umask(umasked);
+    EXPECT_EQ(fs::status(folder / "new.xml").permissions(), fs::perms(0666 & ~umasked));
+}
+
 TEST(Saving, AFolderMovedAwayInMidWriteKeepsNoDraft) {
     const std::string xml = "<r>" + Repeated("<a>some text</a>", 20000) + "</r>";
     const Document document = Parsed(xml);
