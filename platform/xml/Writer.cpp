@@ -119,17 +119,14 @@ private:
         m_out.Escaped(AsChars(text->content), staysSpelledOut ? SpecialInSpelledSpace : SpecialInText);
     }
 
-    /// A section can hold neither its own end mark nor a carriage return, so it is closed and reopened at each.
+    /// A section cannot hold its own end mark, so it is closed and reopened at each.
     void WriteSection(std::string_view data) {
         m_out.Literal("<![CDATA[");
         std::size_t written = 0;
-        for (std::size_t at = data.find_first_of(">\r"); at != std::string_view::npos;
-             at = data.find_first_of(">\r", at + 1)) {
-            if (data[at] == '\r' || data.substr(0, at).ends_with("]]")) {
-                m_out.Literal(data.substr(written, at - written));
-                m_out.Literal(data[at] == '\r' ? "]]>&#13;<![CDATA[" : "]]><![CDATA[>");
-                written = at + 1;
-            }
+        for (std::size_t at = data.find("]]>"); at != std::string_view::npos; at = data.find("]]>", at + 1)) {
+            m_out.Literal(data.substr(written, at + 2 - written));
+            m_out.Literal("]]><![CDATA[");
+            written = at + 2;
         }
         m_out.Literal(data.substr(written));
         m_out.Literal("]]>");

@@ -64,6 +64,20 @@ TEST_F(SaveTest, AFailedSaveSaysWhyInItsNote) {
     }
 }
 
+TEST_F(SaveTest, NoCdataSectionTakesTheCarriageReturnThatNoSaveCouldKeep) {
+    const auto root = Given("<r><![CDATA[a]]></r>");
+    const RefPointer<ImpCDATASection> section = root->getFirstChild();
+    ExpectEachFails(InvalidAccess,
+                    {[&] { document->createCDATASection(L"a\rb"); }, [&] { section->setNodeValue(L"a\rb"); },
+                     [&] { section->setData(L"\r\n"); }, [&] { section->appendData(L"\r"); },
+                     [&] { section->insertData(0, L"\r"); }, [&] { section->replaceData(0, 1, L"\r"); }});
+    root->appendChild(document->createCDATASection(L"b\nc"));
+    ASSERT_TRUE(SaveAs("r.xml"));
+    ASSERT_TRUE(document->load((folder / "r.xml").wstring(), false));
+    EXPECT_EQ(Root()->getChildNodes()->getLength(), 2);
+    EXPECT_EQ(Xml(Root()), L"<r><![CDATA[a]]><![CDATA[b\nc]]></r>");
+}
+
 TEST_F(SaveTest, AFileNeedsAPath) {
     RefPointer<std::wstring> none;
     EXPECT_EQ(FailureOf([&] { document->save(none, false); }), InvalidAccess);
