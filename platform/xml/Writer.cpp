@@ -15,6 +15,12 @@ constexpr const char* SpecialInText = "&<>\r";
 constexpr const char* SpecialInAttribute = "&<>\"\t\r\n";
 constexpr const char* SpecialInSpelledSpace = " \t\r\n";
 
+/// A carriage return reads back only from a reference, and white space that holds one reads back as a text that spells
+/// out all of it; so such space is written as that text is, and reads back the same again.
+bool NeedsSpellingOut(std::string_view space) {
+    return space.find('\r') != std::string_view::npos;
+}
+
 enum class Form { Text, File, Data };
 
 class Writer {
@@ -115,7 +121,8 @@ private:
     }
 
     void WriteText(xmlNode* text) {
-        const bool staysSpelledOut = Details(text).spellsOutSpace && IsBlank(AsView(text->content));
+        const std::string_view content = AsView(text->content);
+        const bool staysSpelledOut = (Details(text).spellsOutSpace || NeedsSpellingOut(content)) && IsBlank(content);
         m_out.Escaped(AsChars(text->content), staysSpelledOut ? SpecialInSpelledSpace : SpecialInText);
     }
 
@@ -159,9 +166,18 @@ private:
     }
 
     void WriteSpace(const HiddenSpace& space) {
-        if (m_form != Form::Data) {
-            space.ForEachRun([this](std::string_view run) { m_out.Literal(run); });
+        if (m_form == Form::Data) {
+            return;
         }
+        bool isSpelledOut = false;
+        space.ForEachRun([&](std::string_view run) { isSpelledOut = isSpelledOut || NeedsSpellingOut(run); });
+        space.ForEachRun([&](const std::string& run) {
+            if (isSpelledOut) {
+                m_out.Escaped(run.c_str(), SpecialInSpelledSpace);
+            } else {
+                m_out.Literal(run);
+            }
+        });
     }
 
     void WriteEnclosed(std::string_view opening, std::string_view text, std::string_view closing) {
