@@ -122,7 +122,7 @@ private:
 
     void WriteText(xmlNode* text) {
         const std::string_view content = AsView(text->content);
-        const bool staysSpelledOut = (Details(text).spellsOutSpace || NeedsSpellingOut(content)) && IsBlank(content);
+        const bool staysSpelledOut = IsBlank(content) && (Details(text).spellsOutSpace || NeedsSpellingOut(content));
         m_out.Escaped(AsChars(text->content), staysSpelledOut ? SpecialInSpelledSpace : SpecialInText);
     }
 
