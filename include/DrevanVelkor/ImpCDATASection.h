@@ -6,7 +6,7 @@ namespace DOM {
 
 class WinCDATASection;
 
-/// Text that is written without escaping.
+/// Text that is written without escaping, so that it cannot hold a carriage return: only a reference could keep one.
 class DREVAN_PUBLIC ImpCDATASection : public ImpText {
 public:
     ~ImpCDATASection() override;

@@ -31,7 +31,7 @@ public:
     void ForEachRun(Visit visit) const {
         for (const Run* run = m_last; run != nullptr; run = run == m_last ? nullptr : run) {
             run = run->next;
-            visit(std::string_view(run->text));
+            visit(run->text);
         }
     }
 

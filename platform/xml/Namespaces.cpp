@@ -42,7 +42,8 @@ xmlNode* FindDeclaration(xmlNode* element, std::string_view prefix) {
 }
 
 void RequireDeclarable(xmlNode* element, std::string_view prefix, std::string_view uri) {
-    Require(prefix != "xmlns" && uri != XmlnsNamespace && (prefix == "xml") == (uri == XmlNamespace),
+    // The prefix xml is bound without a declaration, and a reader drops one that is written.
+    Require(prefix != "xml" && prefix != "xmlns" && uri != XmlNamespace && uri != XmlnsNamespace,
             "the prefixes xml and xmlns and their namespaces are reserved");
     Require(prefix.empty() || !uri.empty(), "a prefix cannot be bound to nothing");
     // A prefix that has no namespace was given as it is to be written, and declaring it is what makes it readable.

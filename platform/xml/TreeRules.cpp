@@ -108,6 +108,9 @@ void RequireWritableData(xmlElementType type, std::string_view data) {
         Require(data.find("?>") == std::string_view::npos, "a processing instruction cannot hold \"?>\"");
     } else if (type == XmlDeclarationType) {
         Require(IsWellFormedDeclaration(data), "that is not the content of an XML declaration");
+    } else if (type == XML_CDATA_SECTION_NODE) {
+        // A reader takes a carriage return for a line end, and no reference can stand in a section to keep it.
+        Require(data.find('\r') == std::string_view::npos, "a CDATA section cannot hold a carriage return");
     }
 }
 

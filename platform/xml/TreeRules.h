@@ -13,7 +13,8 @@ void RequireEditableChildren(const xmlNode* parent);
 /// For putting `child` (or, for a fragment, its children) in front of `before`, while `replaced`, if any, leaves.
 void RequireInsertable(xmlNode* parent, xmlNode* child, const xmlNode* before, const xmlNode* replaced);
 
-/// For the data of a comment, a processing instruction or the XML declaration; any other type takes all texts.
+/// For the data of a comment, a processing instruction, a CDATA section or the XML declaration; any other type takes
+/// all texts.
 void RequireWritableData(xmlElementType type, std::string_view data);
 
 }  // namespace Platform::Xml

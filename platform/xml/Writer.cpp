@@ -15,6 +15,12 @@ constexpr const char* SpecialInText = "&<>\r";
 constexpr const char* SpecialInAttribute = "&<>\"\t\r\n";
 constexpr const char* SpecialInSpelledSpace = " \t\r\n";
 
+/// A carriage return reads back only from a reference, and white space that holds one reads back as a text that spells
+/// out all of it; so such space is written as that text is, and reads back the same again.
+bool NeedsSpellingOut(std::string_view space) {
+    return space.find('\r') != std::string_view::npos;
+}
+
 enum class Form { Text, File, Data };
 
 class Writer {
@@ -115,21 +121,19 @@ private:
     }
 
     void WriteText(xmlNode* text) {
-        const bool staysSpelledOut = Details(text).spellsOutSpace && IsBlank(AsView(text->content));
+        const std::string_view content = AsView(text->content);
+        const bool staysSpelledOut = IsBlank(content) && (Details(text).spellsOutSpace || NeedsSpellingOut(content));
         m_out.Escaped(AsChars(text->content), staysSpelledOut ? SpecialInSpelledSpace : SpecialInText);
     }
 
-    /// A section can hold neither its own end mark nor a carriage return, so it is closed and reopened at each.
+    /// A section cannot hold its own end mark, so it is closed and reopened at each.
     void WriteSection(std::string_view data) {
         m_out.Literal("<![CDATA[");
         std::size_t written = 0;
-        for (std::size_t at = data.find_first_of(">\r"); at != std::string_view::npos;
-             at = data.find_first_of(">\r", at + 1)) {
-            if (data[at] == '\r' || data.substr(0, at).ends_with("]]")) {
-                m_out.Literal(data.substr(written, at - written));
-                m_out.Literal(data[at] == '\r' ? "]]>&#13;<![CDATA[" : "]]><![CDATA[>");
-                written = at + 1;
-            }
+        for (std::size_t at = data.find("]]>"); at != std::string_view::npos; at = data.find("]]>", at + 1)) {
+            m_out.Literal(data.substr(written, at + 2 - written));
+            m_out.Literal("]]><![CDATA[");
+            written = at + 2;
         }
         m_out.Literal(data.substr(written));
         m_out.Literal("]]>");
@@ -162,9 +166,18 @@ private:
     }
 
     void WriteSpace(const HiddenSpace& space) {
-        if (m_form != Form::Data) {
-            space.ForEachRun([this](std::string_view run) { m_out.Literal(run); });
+        if (m_form == Form::Data) {
+            return;
         }
+        bool isSpelledOut = false;
+        space.ForEachRun([&](std::string_view run) { isSpelledOut = isSpelledOut || NeedsSpellingOut(run); });
+        space.ForEachRun([&](const std::string& run) {
+            if (isSpelledOut) {
+                m_out.Escaped(run.c_str(), SpecialInSpelledSpace);
+            } else {
+                m_out.Literal(run);
+            }
+        });
     }
 
     void WriteEnclosed(std::string_view opening, std::string_view text, std::string_view closing) {

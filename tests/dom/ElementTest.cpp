@@ -85,6 +85,23 @@ TEST_F(ElementTest, ADeclarationCannotMoveItsOwnElementIntoAnotherNamespace) {
     EXPECT_EQ(Get(Root()->getLastChild(), &ImpNode::getNamespaceURI), L"");
 }
 
+TEST_F(ElementTest, ThePrefixXmlIsUsedButNeverDeclared) {
+    const std::wstring xmlNamespace = L"http://www.w3.org/XML/1998/namespace";
+    const auto root = Given("<r xmlns:xml='http://www.w3.org/XML/1998/namespace' xml:lang='en'/>");
+    root->setAttribute(L"xml:space", L"preserve");
+    const auto base = document->createAttributeNS(xmlNamespace, L"xml:base");
+    base->setValue(L"b");
+    root->setAttributeNode(base);
+    EXPECT_EQ(FailureOf([&] { root->setAttribute(L"xmlns:xml", xmlNamespace); }), InvalidAccess);
+
+    const std::wstring xml = L"<r xml:lang=\"en\" xml:space=\"preserve\" xml:base=\"b\"/>";
+    EXPECT_EQ(Xml(root), xml);
+    ASSERT_TRUE(SaveAs("r.xml"));
+    ASSERT_TRUE(document->load((folder / "r.xml").wstring(), false));
+    EXPECT_EQ(Xml(Root()), xml);
+    EXPECT_EQ(Get(Root()->getAttributeNode(L"xml:base"), &ImpNode::getNamespaceURI), xmlNamespace);
+}
+
 TEST_F(ElementTest, ReadsAnAttributeAsAnInteger) {
     const auto root = Given("<r number=' -42 ' word='x' empty=''/>");
     int value = 1;

@@ -64,6 +64,38 @@ TEST_F(SaveTest, AFailedSaveSaysWhyInItsNote) {
     }
 }
 
+TEST_F(SaveTest, WhiteSpaceThatAnEntityGaveACarriageReturnReadsBackAsItWasSaved) {
+    document->setProhibitDTD(false);
+    const std::string xml = "<!DOCTYPE r [<!ENTITY d '&#9;&#13;'>]><r><a/>&d;<a/></r>";
+    const std::function<bool(const std::string&)> reads[] = {
+        [&](const std::string& text) { return Parse(text); },
+        [&](const std::string& text) { return document->load(File("in.xml", text), false); },
+    };
+    for (const auto& read : reads) {
+        ASSERT_TRUE(read(xml));
+        ASSERT_TRUE(SaveAs("once.xml"));
+        const std::string once = folder.Read("once.xml");
+        EXPECT_THAT(once, HasSubstr("<a/>&#9;&#13;<a/>"));
+        ASSERT_TRUE(read(once));
+        ASSERT_TRUE(SaveAs("twice.xml"));
+        EXPECT_EQ(folder.Read("twice.xml"), once);
+    }
+}
+
+TEST_F(SaveTest, NoCdataSectionTakesTheCarriageReturnThatNoSaveCouldKeep) {
+    const auto root = Given("<r><![CDATA[a]]></r>");
+    const RefPointer<ImpCDATASection> section = root->getFirstChild();
+    ExpectEachFails(InvalidAccess,
+                    {[&] { document->createCDATASection(L"a\rb"); }, [&] { section->setNodeValue(L"a\rb"); },
+                     [&] { section->setData(L"\r\n"); }, [&] { section->appendData(L"\r"); },
+                     [&] { section->insertData(0, L"\r"); }, [&] { section->replaceData(0, 1, L"\r"); }});
+    root->appendChild(document->createCDATASection(L"b\nc"));
+    ASSERT_TRUE(SaveAs("r.xml"));
+    ASSERT_TRUE(document->load((folder / "r.xml").wstring(), false));
+    EXPECT_EQ(Root()->getChildNodes()->getLength(), 2);
+    EXPECT_EQ(Xml(Root()), L"<r><![CDATA[a]]><![CDATA[b\nc]]></r>");
+}
+
 TEST_F(SaveTest, AFileNeedsAPath) {
     RefPointer<std::wstring> none;
     EXPECT_EQ(FailureOf([&] { document->save(none, false); }), InvalidAccess);

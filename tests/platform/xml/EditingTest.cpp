@@ -7,13 +7,15 @@ namespace {
 
 TEST(Editing, WhatTheDomOrXmlForbidsFailsAndChangesNothing) {
     const std::string xml =
-        "<?xml version=\"1.0\"?><!DOCTYPE r><r xmlns:p=\"urn:p\"><p:a x=\"1\"><b/></p:a>😀<!--c--><?pi d?></r>";
+        "<?xml version=\"1.0\"?><!DOCTYPE r><r xmlns:p=\"urn:p\"><p:a x=\"1\"><b/></p:a>😀<![CDATA[s]]><!--c-->"
+        "<?pi d?></r>";
     const Document document = Parsed(xml, AllowDtd);
     const Node root = Select(document, "/r"), a = Select(root, "*"), b = Select(a, "b"), x = Select(a, "@x");
     const Node declaration = Get(document, &IXMLDOMNode::get_firstChild);
     const Node doctype = Get(declaration, &IXMLDOMNode::get_nextSibling);
     const Node comment = Select(root, "comment()");
     const auto text = Select(root, "text()").As<IXMLDOMText>();
+    const auto section = Select(root, "text()[2]").As<IXMLDOMCDATASection>();
     const auto fragment = AsNode(Get<IXMLDOMDocumentFragment>(document, &IXMLDOMDocument::createDocumentFragment));
     Insert(fragment, document.MakeInstruction("fine", ""));
     Insert(fragment, document.MakeText("not in a document"));
@@ -44,9 +46,18 @@ TEST(Editing, WhatTheDomOrXmlForbidsFailsAndChangesNothing) {
         {"default moving its element", SetAttribute(b, "xmlns", "urn:d")},
         {"empty binding", SetAttribute(root, "xmlns:p", "")},
         {"reserved prefix", SetAttribute(root, "xmlns:xml", "urn:x")},
+        {"declared xml prefix", SetAttribute(root, "xmlns:xml", "http://www.w3.org/XML/1998/namespace")},
+        {"declared xml prefix as a node",
+         AttachAttribute(root, document.MakeAttribute("xmlns:xml", "http://www.w3.org/2000/xmlns/",
+                                                      "http://www.w3.org/XML/1998/namespace"))},
         {"-- in a comment", comment.As<IXMLDOMComment>()->appendData(Wide("--x").Get())},
         {"- ending a comment", comment->put_text(Wide("x-").Get())},
         {"?> in an instruction", Select(root, "processing-instruction()")->put_nodeValue(Text("?>"))},
+        {"carriage return in CDATA", section->appendData(Wide("\r").Get())},
+        {"carriage return inserted in CDATA", section->insertData(0, Wide("\r\n").Get())},
+        {"carriage return replacing CDATA", section->replaceData(0, 1, Wide("a\rb").Get())},
+        {"CDATA value with a carriage return", AsNode(section)->put_nodeValue(Text("\r"))},
+        {"CDATA text with a carriage return", section->put_text(Wide("\r").Get())},
         {"bad declaration", declaration->put_nodeValue(Text("encoding='UTF-8'"))},
         {"offset beyond the data", text->insertData(3, Wide("x").Get())},
         {"negative count", text->deleteData(0, -1)},
@@ -66,6 +77,7 @@ TEST(Editing, WhatTheDomOrXmlForbidsFailsAndChangesNothing) {
     EXPECT_FALSE(document.MakeElement("xml:a", "urn:x"));
     EXPECT_FALSE(document.MakeInstruction("XML", "version='1.0'"));
     EXPECT_FALSE(document.MakeText("\xEF\xBF\xBE"));
+    EXPECT_FALSE(Get<IXMLDOMCDATASection>(document, &IXMLDOMDocument::createCDATASection, Wide("a\rb").Get()));
 }
 
 TEST(Editing, HiddenWhiteSpaceStaysWhereItStood) {
@@ -125,10 +137,9 @@ TEST(Editing, DataIsAddressedInUtf16Units) {
     section->get_length(&length);
     EXPECT_EQ(length, 4);
     EXPECT_EQ(GetText(section, &IXMLDOMCharacterData::substringData, 1, 99), "😀b");
-    EXPECT_EQ(section->replaceData(3, 99, Wide("]]>\r").Get()), S_OK);
-    EXPECT_EQ(XmlOf(AsNode(Get<IXMLDOMText>(section, &IXMLDOMText::splitText, 3))),
-              "<![CDATA[]]]]><![CDATA[>]]>&#13;<![CDATA[]]>");
-    EXPECT_EQ(TextOf(Parsed(XmlOf(document), Preserve)), "a😀]]>\r");
+    EXPECT_EQ(section->replaceData(3, 99, Wide("]]>").Get()), S_OK);
+    EXPECT_EQ(XmlOf(AsNode(Get<IXMLDOMText>(section, &IXMLDOMText::splitText, 3))), "<![CDATA[]]]]><![CDATA[>]]>");
+    EXPECT_EQ(TextOf(Parsed(XmlOf(document), Preserve)), "a😀]]>");
     EXPECT_EQ(NameOf(Get(Children(Select(document, "/r")), &IXMLDOMNodeList::get_item, 2)), "e");
 }
 

@@ -75,6 +75,20 @@ TEST(Reading, LiteralWhiteSpaceIsHiddenUnlessItIsPreserved) {
     EXPECT_EQ(TextOf(Parsed("<r>\n <a> x </a>\n</r>\n", Preserve)), "\n  x \n");
 }
 
+TEST(Reading, WhiteSpaceThatAnEntityGaveACarriageReturnIsWrittenToReadBackTheSame) {
+    const std::string doctype = "<!DOCTYPE r [<!ENTITY d \"&#9;&#13;\">]>";
+    const std::pair<std::string, std::string> cases[] = {
+        {"<r><a/>&d;<a/></r>", "<r><a/>&#9;&#13;<a/></r>"},
+        {"<r>\n&d;\n<a/>&d;</r>", "<r>&#10;&#9;&#13;&#10;<a/>&#9;&#13;</r>"},
+    };
+    for (const auto& [content, written] : cases) {
+        for (const unsigned settings : {unsigned{AllowDtd}, AllowDtd | Preserve}) {
+            EXPECT_EQ(XmlOf(Parsed(doctype + content, settings)), doctype + written);
+            EXPECT_EQ(XmlOf(Parsed(doctype + written, settings)), doctype + written);
+        }
+    }
+}
+
 TEST(Reading, EntitiesAreExpandedInTheNamespacesOfTheirUse) {
     const Document document = Parsed(
         "<!DOCTYPE r [<!ENTITY t 'text'><!ENTITY m '<p:a>&t;</p:a><b/>'><!ATTLIST b d CDATA 'x&t;'>]>"
