@@ -122,6 +122,17 @@ TEST_F(DiagnosticsTest, TheTraceSaysWhyASchemaWasRefused) {
     }
 }
 
+TEST_F(DiagnosticsTest, ASchemaThatIncludesItselfIsNamedByItsPath) {
+    const std::wstring path = File("self.xsd", Schema("<xs:include schemaLocation='self.xsd'/>"));
+    const std::string named = "The schema document '" + Utf16ToAnsi(path) + "' cannot include itself";
+    EXPECT_FALSE(document->setExternalSchemaFile(path));
+    EXPECT_THAT(written, HasSubstr(named));
+    written.clear();
+    EXPECT_THAT(StandardErrorOf([&] { document->setExternalSchemaLocation(L"urn:t", path); }),
+                testing::EndsWith("(thrown)"));
+    EXPECT_THAT(written, HasSubstr(named));
+}
+
 TEST_F(DiagnosticsTest, AskingForADefaultBeforeAnySchemaIsTraced) {
     const std::wstring missing = (folder / "missing").wstring();
     EXPECT_THAT(StandardErrorOf([&] { Get(document, &DOM::ImpDocument::getDefaultValue, missing, L"e"); }),
