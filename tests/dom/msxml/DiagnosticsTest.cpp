@@ -133,6 +133,16 @@ TEST_F(DiagnosticsTest, ASchemaThatIncludesItselfIsNamedByItsPath) {
     EXPECT_THAT(written, HasSubstr(named));
 }
 
+TEST_F(DiagnosticsTest, AnImportThatTheServerSendsToAFileIsRefusedAndTraced) {
+    HttpServer server;
+    const std::string file = "file://" + Utf16ToAnsi(File("o.xsd", Schema("")));
+    const std::string importing = server.Serve(
+        "/t.xsd", Schema("<xs:import namespace='urn:o' schemaLocation='" + server.Redirect("/o.xsd", file) + "'/>"));
+    EXPECT_THAT(StandardErrorOf([&] { document->setExternalSchemaLocation(L"urn:t", AnsiToUtf16(importing)); }),
+                testing::EndsWith("(thrown)"));
+    EXPECT_THAT(written, testing::ContainsRegex("XMLParser: .*" + importing + ".*sends it on to \"" + file));
+}
+
 TEST_F(DiagnosticsTest, AskingForADefaultBeforeAnySchemaIsTraced) {
     const std::wstring missing = (folder / "missing").wstring();
     EXPECT_THAT(StandardErrorOf([&] { Get(document, &DOM::ImpDocument::getDefaultValue, missing, L"e"); }),
