@@ -29,6 +29,10 @@ std::string SchemaOf(const std::string& targetNamespace, const std::string& cont
            OptionalAttribute("targetNamespace", targetNamespace) + ">" + content + "</schema>";
 }
 
+std::string NamespaceName(const std::string& uri) {
+    return uri.empty() ? "(no namespace)" : uri;
+}
+
 }  // namespace
 
 std::shared_ptr<const SchemaSet> SchemaSet::Extend(const SchemaSet* base, const std::vector<SchemaDocumentPtr>& added) {
@@ -94,11 +98,12 @@ std::string SchemaSet::WithNames(std::string text) const {
     for (const Member& member : m_members) {
         replace(SchemaDocument::AddressOfDocument(member.document->Identity()), member.document->Name());
         for (const SchemaDocument::Reference& reference : member.document->References()) {
-            replace(SchemaDocument::AddressOfNamespace(reference.importedNamespace), reference.importedNamespace);
+            replace(SchemaDocument::AddressOfNamespace(reference.importedNamespace),
+                    NamespaceName(reference.importedNamespace));
         }
     }
     for (const auto& [uri, documents] : m_entryPoints) {
-        replace(SchemaDocument::AddressOfNamespace(uri), uri);
+        replace(SchemaDocument::AddressOfNamespace(uri), NamespaceName(uri));
     }
     return text;
 }
