@@ -174,6 +174,9 @@ InputBuffer::InputBuffer(Bytes bytes) noexcept : m_bytes(bytes) {
     m_bytes = bytes.subspan(signature->isMark ? signature->bytes.size() : 0);
     m_encoding = signature->encoding;
     m_isEncodingAssumed = false;
+    m_strayLength = m_bytes.size() % UnitSize();
+    std::ranges::copy(m_bytes.last(m_strayLength), m_strayBytes.begin());
+    m_wasBigEndian = m_encoding == Utf16 && signature->reordering == SwapPairs;
     if ((signature->reordering & SwapPairs) != 0) {
         ReverseEachGroup(m_bytes, sizeof(char16_t));
     }
@@ -196,6 +199,20 @@ std::optional<Utf8Text> InputBuffer::DecodeToUtf8() const {
         return Utf8Text(text);
     }
     }
+}
+
+std::string_view InputBuffer::CutShort() const noexcept {
+    const std::size_t unitSize = UnitSize();
+    for (std::size_t start = 0; start + unitSize <= m_bytes.size(); start += unitSize) {
+        if (std::ranges::all_of(m_bytes.subspan(start, unitSize), [](unsigned char byte) { return byte == 0; })) {
+            return {};
+        }
+    }
+    return {m_strayBytes.data(), m_strayLength};
+}
+
+std::size_t InputBuffer::UnitSize() const noexcept {
+    return m_encoding == Utf16 ? sizeof(char16_t) : m_encoding == Ucs4 ? sizeof(char32_t) : 1;
 }
 
 std::optional<InputBuffer> InputBuffer::FromDeclaration() const noexcept {

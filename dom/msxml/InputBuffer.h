@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -39,14 +40,26 @@ public:
     /// The same as UTF-8, which for UTF-8 bytes takes no copy; nothing for UTF-16, which has no use for it.
     std::optional<Utf8Text> DecodeToUtf8() const;
 
+    /// The bytes after the last whole unit of UTF-16 or UCS-4, as the host gave them, unless a NUL unit ends the text
+    /// before them. They begin a character that never came.
+    std::string_view CutShort() const noexcept;
+
+    /// Whether the host wrote UTF-16 with the high byte first.
+    bool WasBigEndian() const noexcept { return m_wasBigEndian; }
+
     /// The part from the XML declaration on, if junk stands before it and nothing has told the encoding. Markup in
     /// front is never junk, nor is "<?xm" that begins another processing instruction.
     std::optional<InputBuffer> FromDeclaration() const noexcept;
 
 private:
+    std::size_t UnitSize() const noexcept;
+
     std::span<unsigned char> m_bytes;
     Encoding m_encoding = Encoding::Utf8;
     bool m_isEncodingAssumed = true;
+    bool m_wasBigEndian = false;
+    std::array<char, sizeof(char32_t) - 1> m_strayBytes{};  ///< taken before the rest was put in order
+    std::size_t m_strayLength = 0;
 };
 
 }  // namespace DOM

@@ -18,29 +18,38 @@ ComPtr<IXMLDOMParseError> ParseErrorOf(IXMLDOMDocument2& document) {
 /// A buffer's text, for as many documents as need to read it.
 class BufferText {
 public:
-    explicit BufferText(const InputBuffer& buffer) : m_utf8(buffer.DecodeToUtf8()) {
+    explicit BufferText(const InputBuffer& buffer)
+        : m_utf8(buffer.DecodeToUtf8()), m_bytes{buffer.CutShort(), buffer.WasBigEndian()} {
         if (!m_utf8) {
             m_wide = buffer.Decode();
         }
     }
 
-    /// Whether the document accepts the text as its new content. The engine's documents read UTF-8 where it lies.
+    /// Whether the document accepts the text as its new content. The engine's documents read UTF-8 where it lies, and
+    /// name what was wrong with the host's bytes; MSXML is given the text alone.
     bool LoadInto(const ComPtr<IXMLDOMDocument2>& document) const {
         ComPtr<IXMLDOMUtf8Document> engine;
+        const bool isEngine = SUCCEEDED(document.Query(engine));
+        VARIANT_BOOL isLoaded = VARIANT_FALSE;
+        if (isEngine && (!m_utf8 || !m_bytes.cutShort.empty())) {
+            const std::string_view utf8 = m_utf8 ? m_utf8->View() : std::string_view();
+            return SUCCEEDED(engine->loadDecoded(m_utf8 ? nullptr : m_wide.Get(), utf8, m_bytes, &isLoaded)) &&
+                   isLoaded == VARIANT_TRUE;
+        }
         if (!m_utf8) {
             return LoadText(*document.Get(), m_wide);
         }
-        if (FAILED(document.Query(engine))) {
+        if (!isEngine) {
             return LoadText(*document.Get(), m_utf8->Widen());
         }
         const std::string_view bytes = m_utf8->View();
-        VARIANT_BOOL isLoaded = VARIANT_FALSE;
         return SUCCEEDED(engine->loadUtf8(bytes.data(), bytes.size(), &isLoaded)) && isLoaded == VARIANT_TRUE;
     }
 
 private:
     std::optional<Utf8Text> m_utf8;
     Bstr m_wide;
+    DecodedBytes m_bytes;
 };
 
 /// Judges the text alone, in a trial whose tree is dropped. The error of the real reading would not tell: that may have

@@ -2,6 +2,7 @@
 // calls that they quote are.
 #include <optional>
 
+#include "base/BaseTexts.h"
 #include "base/Encodings.h"
 #include "base/SystemErrorText.h"
 #include "dom/msxml/Calls.h"
@@ -10,10 +11,13 @@
 #include "dom/msxml/WinDocument.h"
 #include "filesystem/FileChannel.h"
 #include "filesystem/FileSpec.h"
+#include "filesystem/FileSystem.h"
 
 namespace DOM {
 
 namespace {
+
+constexpr const char8_t* StoppedLibrary = u8"the library is stopped: XML_ReleaseImplementation has been called";
 
 /// The cache of MSXML 6.0, and then those of older versions.
 constexpr const wchar_t* SchemaCacheClasses[] = {
@@ -117,6 +121,10 @@ bool WinDocument::setExternalSchemaLocation(const std::wstring& nSpace, const st
 }
 
 bool WinDocument::setExternalSchemaFile(const std::wstring& path) {
+    // The file layer stops with the library, and it would only say that a contract was broken.
+    if (!FileSystem::IsStarted()) {
+        throw DrevanException(DrevanTextArgs(BaseTexts::RuntimeError, {StoppedLibrary}));
+    }
     if (const std::wstring lack = LackOfContent(path); !lack.empty()) {
         TraceRefusal(path, lack);
         return false;

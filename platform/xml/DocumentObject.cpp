@@ -153,6 +153,16 @@ HRESULT DocumentObject::loadUtf8(const char* bytes, std::size_t length, VARIANT_
     });
 }
 
+HRESULT DocumentObject::loadDecoded(BSTR text, std::string_view utf8, const DecodedBytes& bytes,
+                                    VARIANT_BOOL* isSuccessful) {
+    return Locked([&] {
+        TextSource wideSource(AsView(text), bytes.cutShort, bytes.isBigEndian);
+        TextBytesSource utf8Source(utf8, bytes.cutShort);
+        Source& source = text != nullptr ? static_cast<Source&>(wideSource) : utf8Source;
+        return Load({}, isSuccessful, [&] { ReadInto(GetDocument(), source, CurrentOptions()); });
+    });
+}
+
 HRESULT DocumentObject::get_parseError(IXMLDOMParseError** error) {
     return Locked([&] { *error = new ParseError(m_parseError, m_parseErrorUrl); });
 }

@@ -31,6 +31,8 @@ public:
     HRESULT load(VARIANT pathOrUrl, VARIANT_BOOL* isSuccessful) override;
     HRESULT loadXML(BSTR text, VARIANT_BOOL* isSuccessful) override;
     HRESULT loadUtf8(const char* bytes, std::size_t length, VARIANT_BOOL* isSuccessful) override;
+    HRESULT loadDecoded(BSTR text, std::string_view utf8, const DecodedBytes& bytes,
+                        VARIANT_BOOL* isSuccessful) override;
     HRESULT get_parseError(IXMLDOMParseError** error) override;
     HRESULT save(VARIANT pathOrUrl) override;
     HRESULT transformNodeToObject(IXMLDOMNode* stylesheet, VARIANT output) override;

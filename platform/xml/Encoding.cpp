@@ -115,6 +115,15 @@ std::string Encoder::Encode(std::string_view utf8) {
     return bytes;
 }
 
+std::string ConversionFailure(std::string_view bytes) {
+    constexpr std::string_view Digits = "0123456789ABCDEF";
+    std::string reason = "input conversion failed due to input error, bytes";
+    for (const unsigned char byte : bytes) {
+        reason.append(" 0x").append({Digits[byte >> 4], Digits[byte & 0xF]});
+    }
+    return reason;
+}
+
 std::optional<ExternalText> DecodeExternalText(std::string bytes) {
     if (const std::string encoding = EncodingOf(bytes); !IsUtf8(encoding)) {
         Converter converter(encoding);

@@ -71,4 +71,7 @@ std::optional<ExternalText> DecodeExternalText(std::string bytes);
 
 void SkipByteOrderMark(std::string_view& utf8);
 
+/// The reason for bytes that stand for no character, in the words that the engine uses for them in a file.
+std::string ConversionFailure(std::string_view bytes);
+
 }  // namespace Platform::Xml

@@ -93,7 +93,19 @@ private:
         int further = 0;
         if (const CURLMsg* const end = curl_multi_info_read(m_driver.get(), &further);
             end != nullptr && end->data.result != CURLE_OK) {
+            RefuseRedirectOffTheNetwork(end->data.result);
             Fail(INET_E_RESOURCE_NOT_FOUND, curl_easy_strerror(end->data.result));
+        }
+    }
+
+    /// It is refused as a reference from the network to a file is, and not taken for a place that cannot be reached.
+    void RefuseRedirectOffTheNetwork(CURLcode result) const {
+        const char* target = nullptr;
+        if (result == CURLE_UNSUPPORTED_PROTOCOL &&
+            curl_easy_getinfo(m_transfer.get(), CURLINFO_EFFECTIVE_URL, &target) == CURLE_OK && target != nullptr &&
+            !Location::FromText(target).IsRemote()) {
+            Fail(E_ACCESSDENIED, "the server sends it on to \"" + std::string(target) +
+                                     "\", which a document from the network may not reach");
         }
     }
 

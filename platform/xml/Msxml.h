@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string_view>
 
 #include "platform/com/Variant.h"
 
@@ -239,6 +240,14 @@ struct IXMLDOMDocument2 : IXMLDOMDocument {
     virtual HRESULT putref_schemas(VARIANT cache) = 0;
 };
 
+/// What a caller knows of the bytes that it decoded into a text.
+struct DecodedBytes {
+    /// What followed the last whole character: the first bytes of one that never came. The text is refused at its end.
+    std::string_view cutShort;
+    /// Whether half a surrogate pair in the text was written with the high byte first.
+    bool isBigEndian = false;
+};
+
 /// What the engine's documents add: they read UTF-8 where it lies, where loadXML needs a wide copy of the whole text.
 /// The bytes are taken as UTF-8 whatever they declare, and have no byte-order mark: U+FEFF is a character there, as in
 /// the text of loadXML.
@@ -247,4 +256,9 @@ struct IXMLDOMUtf8Document : IXMLDOMDocument2 {
 
     /// As loadXML. The bytes must stay until the call returns.
     virtual HRESULT loadUtf8(const char* bytes, std::size_t length, VARIANT_BOOL* isSuccessful) = 0;
+
+    /// As loadXML with `text`, or loadUtf8 with `utf8` when `text` is null, for a text that the caller decoded from
+    /// bytes: what is wrong with those is named as the engine names it in a file.
+    virtual HRESULT loadDecoded(BSTR text, std::string_view utf8, const DecodedBytes& bytes,
+                                VARIANT_BOOL* isSuccessful) = 0;
 };

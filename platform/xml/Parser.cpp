@@ -1,5 +1,6 @@
 #include "platform/xml/Parser.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 
@@ -11,6 +12,9 @@
 
 namespace Platform::Xml {
 namespace {
+
+// The engine names no more of the bytes that it could not convert.
+constexpr std::size_t MaxNamedBytes = 4;
 
 // The parser passes five pointers for each attribute.
 enum AttributeField { LocalField, PrefixField, UriField, ValueField, ValueEndField, FieldCount };
@@ -76,6 +80,21 @@ void Parser::Run() {
     if (m_context->wellFormed == 0 || !m_parsed || m_document.Root() == nullptr ||
         m_mainInput->cur < m_mainInput->end) {
         throw Failure{XML_E_NOT_WELL_FORMED, "The text is not a well-formed XML document.", Line()};
+    }
+    RefuseCutShortEnd();
+}
+
+/// The parser leaves the first bytes of a character that the end cut short unconverted, and says nothing of them.
+void Parser::RefuseCutShortEnd() {
+    std::optional<Undecodable> undecodable = m_source.FirstUndecodable();
+    if (const xmlParserInputBuffer* const buffer = m_mainInput->buf;
+        !undecodable && buffer != nullptr && buffer->encoder != nullptr && xmlBufUse(buffer->raw) != 0) {
+        undecodable = Undecodable{Undecodable::AtTheEnd, std::string(AsChars(xmlBufContent(buffer->raw)),
+                                                                     std::min(xmlBufUse(buffer->raw), MaxNamedBytes))};
+    }
+    if (undecodable) {
+        NoteEncoding();
+        throw Failure{XML_E_NOT_WELL_FORMED, ConversionFailure(undecodable->bytes), Line()};
     }
 }
 
@@ -299,6 +318,12 @@ void Parser::OnError(const xmlError& error) {
     }
     if (BreaksWellFormedness(error)) {
         NoteEncoding();
+        // The source put a forbidden character in place of bytes that are none, and the parser has reached it.
+        if (const std::optional<Undecodable> undecodable = m_source.FirstUndecodable();
+            undecodable && m_mainInput != nullptr &&
+            undecodable->offset <= m_mainInput->consumed + (m_mainInput->cur - m_mainInput->base)) {
+            reason = ConversionFailure(undecodable->bytes);
+        }
         throw Failure{XML_E_NOT_WELL_FORMED, std::move(reason)};
     }
     if (!m_invalidity) {

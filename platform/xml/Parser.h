@@ -37,6 +37,7 @@ private:
 
     void SetUp();
     void RefuseMarkOfText() const;
+    void RefuseCutShortEnd();
     void InstallContentHandlers(xmlSAXHandler& handlers);
     void InstallDtdHandlers(xmlSAXHandler& handlers);
     static int ReadInput(void* self, char* buffer, int capacity) noexcept;

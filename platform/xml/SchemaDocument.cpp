@@ -49,7 +49,9 @@ SchemaDocumentPtr SchemaDocument::FromText(std::string_view text, const Location
 }
 
 SchemaDocument::SchemaDocument(Source& source, std::string identity)
-    : m_tree(ReadSchemaTree(source)), m_identity(std::move(identity)) {
+    : m_tree(ReadSchemaTree(source)),
+      m_identity(std::move(identity)),
+      m_name(source.GetLocation().Text().empty() ? "(no file)" : source.GetLocation().Text()) {
     if (!IsXsd(Root(), "schema")) {
         throw Failure{XML_E_NOT_VALID, "\"" + source.GetLocation().Text() + "\" is not an XML Schema."};
     }

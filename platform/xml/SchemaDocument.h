@@ -40,6 +40,8 @@ public:
 
     xmlNode* Root() const { return DocumentOf(m_tree.get()).Root(); }
     const std::string& Identity() const { return m_identity; }
+    /// Its path or URL, for people.
+    const std::string& Name() const { return m_name; }
     const std::string& TargetNamespace() const { return m_targetNamespace; }
     const std::string& Text() const { return m_text; }
     const std::vector<Reference>& References() const { return m_references; }
@@ -49,6 +51,7 @@ private:
 
     NodePtr m_tree;
     std::string m_identity;
+    std::string m_name;
     std::string m_targetNamespace;
     std::string m_text;
     std::vector<Reference> m_references;

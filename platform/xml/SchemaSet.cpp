@@ -29,6 +29,10 @@ std::string SchemaOf(const std::string& targetNamespace, const std::string& cont
            OptionalAttribute("targetNamespace", targetNamespace) + ">" + content + "</schema>";
 }
 
+std::string NamespaceName(const std::string& uri) {
+    return uri.empty() ? "(no namespace)" : uri;
+}
+
 }  // namespace
 
 std::shared_ptr<const SchemaSet> SchemaSet::Extend(const SchemaSet* base, const std::vector<SchemaDocumentPtr>& added) {
@@ -76,7 +80,32 @@ void SchemaSet::Build(Imports imports) {
     }
     RequireBoundedExpansion(*this);
     RequireSubstitutableTypes(*this);
-    m_compiled = CompileSchema(SchemaDocument::AddressOfNamespace(EntryNamespace), Texts());
+    try {
+        m_compiled = CompileSchema(SchemaDocument::AddressOfNamespace(EntryNamespace), Texts());
+    } catch (Failure& failure) {
+        failure.reason = WithNames(std::move(failure.reason));
+        throw;
+    }
+}
+
+/// The compiler knows each document by its address in memory, and says so.
+std::string SchemaSet::WithNames(std::string text) const {
+    const auto replace = [&](const std::string& address, const std::string& name) {
+        for (std::size_t at = text.find(address); at != std::string::npos; at = text.find(address, at + name.size())) {
+            text.replace(at, address.size(), name);
+        }
+    };
+    for (const Member& member : m_members) {
+        replace(SchemaDocument::AddressOfDocument(member.document->Identity()), member.document->Name());
+        for (const SchemaDocument::Reference& reference : member.document->References()) {
+            replace(SchemaDocument::AddressOfNamespace(reference.importedNamespace),
+                    NamespaceName(reference.importedNamespace));
+        }
+    }
+    for (const auto& [uri, documents] : m_entryPoints) {
+        replace(SchemaDocument::AddressOfNamespace(uri), NamespaceName(uri));
+    }
+    return text;
 }
 
 void SchemaSet::Follow(const Member& member, const SchemaDocument::Reference& reference, Imports imports) {

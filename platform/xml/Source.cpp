@@ -22,6 +22,16 @@ constexpr std::size_t KeptStreamLength = std::size_t{4} << 20;
 
 const std::string* onlyReadableFolder = nullptr;
 
+bool IsSurrogate(wchar_t unit) {
+    constexpr wchar_t FirstSurrogate = 0xD800;
+    constexpr wchar_t LastSurrogate = 0xDFFF;
+    return unit >= FirstSurrogate && unit <= LastSurrogate;
+}
+
+std::optional<Undecodable> AtTheEnd(std::string_view cutShort) {
+    return cutShort.empty() ? std::nullopt : std::optional(Undecodable{Undecodable::AtTheEnd, std::string(cutShort)});
+}
+
 [[noreturn]] void FailToRead(const Location& location, HRESULT code, const std::string& cause) {
     throw Failure{code, "Cannot read \"" + location.Text() + "\": " + cause + "."};
 }
@@ -106,9 +116,15 @@ std::size_t MemorySource::Read(char* buffer, std::size_t capacity) {
     return count;
 }
 
+std::optional<Undecodable> TextBytesSource::FirstUndecodable() const {
+    return AtTheEnd(m_cutShort);
+}
+
 std::size_t TextSource::Read(char* buffer, std::size_t capacity) {
-    // Half a surrogate pair becomes a character that XML forbids, so that the parser refuses it on its own line.
+    // Half a surrogate pair becomes a character that XML forbids, so that the parser refuses it on its own line. The
+    // line quoted for that shows the usual mark of what could not be converted.
     constexpr char32_t Forbidden = 0xFFFF;
+    const char32_t substitute = m_isRewound ? ReplacementCharacter : Forbidden;
     char* out = buffer;
     const char* const lastStart = buffer + capacity - MaxUtf8Length;
     while (!m_rest.empty() && out <= lastStart) {
@@ -116,11 +132,43 @@ std::size_t TextSource::Read(char* buffer, std::size_t capacity) {
         out = std::transform(ascii.begin(), ascii.end(), out, [](wchar_t unit) { return static_cast<char>(unit); });
         m_rest.remove_prefix(ascii.size());
         if (!m_rest.empty()) {
+            const std::wstring_view before = m_rest;
             const char32_t character = TakeCharacter(m_rest);
-            out = PutCharacter(character == NotACharacter ? Forbidden : character, out);
+            if (character == NotACharacter && IsSurrogate(before.front())) {
+                NoteHalfPair(before, m_offset + (out - buffer));
+            }
+            out = PutCharacter(character == NotACharacter ? substitute : character, out);
         }
     }
+    m_offset += out - buffer;
     return out - buffer;
+}
+
+void TextSource::Rewind() {
+    m_rest = m_text;
+    m_offset = 0;
+    m_isRewound = true;
+}
+
+std::optional<Undecodable> TextSource::FirstUndecodable() const {
+    return m_halfPair ? m_halfPair : AtTheEnd(m_cutShort);
+}
+
+/// Named with the unit that follows it, as the engine names what it cannot convert.
+void TextSource::NoteHalfPair(std::wstring_view from, std::uint64_t offset) {
+    if (m_halfPair) {
+        return;
+    }
+    constexpr std::uint32_t LastUnit = 0xFFFF;
+    std::string bytes;
+    for (const wchar_t unit : from.substr(0, 2)) {
+        if (static_cast<std::uint32_t>(unit) <= LastUnit) {
+            const char low = static_cast<char>(unit & 0xFF);
+            const char high = static_cast<char>(unit >> 8);
+            bytes += m_isBigEndian ? std::string{high, low} : std::string{low, high};
+        }
+    }
+    m_halfPair = Undecodable{offset, std::move(bytes)};
 }
 
 std::size_t StreamSource::Read(char* buffer, std::size_t capacity) {

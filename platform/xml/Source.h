@@ -1,13 +1,24 @@
 // The bytes of a document, piece by piece, so that no reader needs a copy of the whole.
 #pragma once
 
+#include <cstdint>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/xml/Location.h"
 
 namespace Platform::Xml {
+
+/// Bytes that a caller had decoded into text, but that stand for no character.
+struct Undecodable {
+    static constexpr std::uint64_t AtTheEnd = std::numeric_limits<std::uint64_t>::max();
+
+    std::uint64_t offset;  ///< where they stand in what Read gives; AtTheEnd for a character that the end cut short
+    std::string bytes;     ///< as the caller had them
+};
 
 class Source {
 public:
@@ -25,6 +36,9 @@ public:
     /// Whether the bytes are UTF-8 whatever they declare, and begin with no byte-order mark: they stand for a text, in
     /// which U+FEFF is a character.
     virtual bool IsDecoded() const { return false; }
+
+    /// The first of them in a text that stands for bytes. The parser judges any other bytes itself.
+    virtual std::optional<Undecodable> FirstUndecodable() const { return std::nullopt; }
 
     /// Where the bytes come from, after any redirection.
     const Location& GetLocation() const { return m_location; }
@@ -47,26 +61,42 @@ private:
     std::string_view m_rest;
 };
 
-/// UTF-8 in memory that stands for a text, as a TextSource's does. It outlives the source.
+/// UTF-8 in memory that stands for a text, as a TextSource's does. Both outlive the source. `cutShort` is what followed
+/// the last whole character of the bytes that the text was decoded from.
 class TextBytesSource final : public MemorySource {
 public:
-    using MemorySource::MemorySource;
+    explicit TextBytesSource(std::string_view bytes, std::string_view cutShort = {})
+        : MemorySource(bytes), m_cutShort(cutShort) {}
 
     bool IsDecoded() const override { return true; }
-};
-
-/// Wide text in memory, which outlives the source.
-class TextSource : public Source {
-public:
-    explicit TextSource(std::wstring_view text) : m_text(text), m_rest(text) {}
-
-    std::size_t Read(char* buffer, std::size_t capacity) override;
-    void Rewind() override { m_rest = m_text; }
-    bool IsDecoded() const override { return true; }
+    std::optional<Undecodable> FirstUndecodable() const override;
 
 private:
+    std::string_view m_cutShort;
+};
+
+/// Wide text in memory, with `cutShort` as for a TextBytesSource. Both outlive the source. Half a surrogate pair is
+/// named as bytes in the order given.
+class TextSource : public Source {
+public:
+    explicit TextSource(std::wstring_view text, std::string_view cutShort = {}, bool isBigEndian = false)
+        : m_text(text), m_rest(text), m_cutShort(cutShort), m_isBigEndian(isBigEndian) {}
+
+    std::size_t Read(char* buffer, std::size_t capacity) override;
+    void Rewind() override;
+    bool IsDecoded() const override { return true; }
+    std::optional<Undecodable> FirstUndecodable() const override;
+
+private:
+    void NoteHalfPair(std::wstring_view from, std::uint64_t offset);
+
     std::wstring_view m_text;
     std::wstring_view m_rest;
+    std::string_view m_cutShort;
+    bool m_isBigEndian;
+    std::uint64_t m_offset = 0;  ///< of what Read gives next
+    bool m_isRewound = false;
+    std::optional<Undecodable> m_halfPair;
 };
 
 /// Bytes that pass only once. The first few megabytes are kept for Rewind.

@@ -145,6 +145,17 @@ TEST_F(DocumentTest, NodesOutliveTheirContentTheirDocumentAndTheImplementation) 
     EXPECT_TRUE(ParseInPlace(*owner, bytes));
 }
 
+TEST_F(DocumentTest, ASchemaFileAfterTheLibraryIsStoppedIsRefusedInThoseWords) {
+    const std::wstring schema = File("t.xsd", Schema(""));
+    XML_ReleaseImplementation(&implementation);
+    EXPECT_THAT(
+        [&] { document->setExternalSchemaFile(schema); },
+        testing::Throws<DrevanException>(testing::AllOf(
+            testing::Property(&DrevanException::GetCode, -3),
+            testing::Property(&DrevanException::what, testing::StrEq("runtime error: the library is stopped: "
+                                                                     "XML_ReleaseImplementation has been called")))));
+}
+
 TEST_F(DocumentTest, ThreadsWorkOnDocumentsOfTheirOwn) {
     const std::wstring schema = File("t.xsd", Schema("<xs:element name='r' type='xs:int'/>"));
     std::vector<std::jthread> threads(4);

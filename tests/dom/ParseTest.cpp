@@ -24,10 +24,11 @@ TEST_F(ParseTest, ReadsEveryEncodingAndLeavesTheBufferLittleEndian) {
             SCOPED_TRACE(order + (mark.empty() ? "" : " with a mark"));
             const bool isUtf16 = order.size() == 2;
             const std::u32string text = start + (isUtf16 ? U"\xD83D\xDE00" : U"😀") + U"</r>";
-            std::string bytes = Encode(mark + text, order) + "!";
+            // A NUL ends the text, so the byte behind it is not judged, but it must be left as it was.
+            std::string bytes = Encode(mark + text + U'\0', order) + "!";
             ASSERT_TRUE(ParseInPlace(*document, bytes));
             EXPECT_EQ(Xml(Root()), L"<r>é\xD83D\xDE00</r>");
-            EXPECT_EQ(bytes, Encode(mark, order) + Encode(text, isUtf16 ? "21" : "4321") + "!");
+            EXPECT_EQ(bytes, Encode(mark, order) + Encode(text + U'\0', isUtf16 ? "21" : "4321") + "!");
         }
     }
     EXPECT_EQ(Xml(Given("\xEF\xBB\xBF<r>é</r>")), L"<r>é</r>");
@@ -114,10 +115,55 @@ TEST_F(ParseTest, BytesThatAreNoCharactersThrowAndKeepTheContent) {
     EXPECT_THAT(errors, testing::IsEmpty());
 }
 
+TEST_F(ParseTest, BytesThatEndInHalfACharacterAreRefusedWhereTheyStand) {
+    const struct {
+        std::string order, end;
+        std::wstring named;
+    } cases[] = {
+        {"21", "x", L"0x78"},
+        {"12", "x", L"0x78"},
+        {"21", "\0\xD8"s, L"0x00 0xD8"},
+        {"12", "\xD8\0"s, L"0xD8 0x00"},
+        {"4321", "xyz", L"0x78 0x79 0x7A"},
+        {"1234", "x", L"0x78"},
+    };
+    for (const auto& [order, end, named] : cases) {
+        SCOPED_TRACE(order + " " + std::to_string(end.size()));
+        const std::string bytes = Encode(U"\xFEFF<r>\n</r>\n", order) + end;
+        EXPECT_FALSE(Parse(bytes));
+        EXPECT_FALSE(document->load(File("cut.xml", bytes), false));
+        for (const ParseErrorRecord& error : errors) {
+            EXPECT_EQ(error.reason, L"input conversion failed due to input error, bytes " + named);
+            EXPECT_EQ(error.line, 3);
+        }
+        EXPECT_EQ(errors.size(), 2U);
+        errors.clear();
+    }
+}
+
+TEST_F(ParseTest, HalfASurrogatePairIsNamedByItsBytesAsLoadNamesThem) {
+    for (const std::string order : {"21", "12"}) {
+        const std::string bytes = Encode(U"\xFEFF<r>\n\xD800</r>", order);
+        EXPECT_FALSE(Parse(bytes));
+        EXPECT_FALSE(document->load(File("half.xml", bytes), false));
+        ASSERT_EQ(errors.size(), 2U);
+        EXPECT_EQ(errors[0].reason, errors[1].reason);
+        EXPECT_EQ(errors[0].line, 2);
+        errors.clear();
+    }
+    EXPECT_FALSE(Parse(Encode(U"\xFEFF<r>\xFFFF\xD800</r>", "21")));
+    EXPECT_FALSE(Parse(Encode(U"\xFEFF<r>\xDC00</r>", "21")));
+    EXPECT_THAT(errors, testing::ElementsAre(
+                            testing::Field(&ParseErrorRecord::reason, L"Char 0xFFFF out of allowed range"),
+                            testing::Field(&ParseErrorRecord::reason,
+                                           L"input conversion failed due to input error, bytes 0x00 0xDC 0x3C 0x00")));
+}
+
 TEST_F(ParseTest, WhatFollowsANulIsNotJudged) {
     EXPECT_TRUE(Parse("<r/>\0\xFF"s));
     EXPECT_TRUE(Parse(Encode(U"<r/>\0\xD800"s, "4321")));
     EXPECT_TRUE(Parse(Encode(U"\xFEFF<r/>\0\xD800"s, "21")));
+    EXPECT_TRUE(Parse(Encode(U"\xFEFF<r/>\0"s, "4321") + "x"));
 }
 
 TEST_F(ParseTest, ARefusedTextIsReportedAndKeepsTheContent) {

@@ -122,6 +122,27 @@ TEST_F(DiagnosticsTest, TheTraceSaysWhyASchemaWasRefused) {
     }
 }
 
+TEST_F(DiagnosticsTest, ASchemaThatIncludesItselfIsNamedByItsPath) {
+    const std::wstring path = File("self.xsd", Schema("<xs:include schemaLocation='self.xsd'/>"));
+    const std::string named = "The schema document '" + Utf16ToAnsi(path) + "' cannot include itself";
+    EXPECT_FALSE(document->setExternalSchemaFile(path));
+    EXPECT_THAT(written, HasSubstr(named));
+    written.clear();
+    EXPECT_THAT(StandardErrorOf([&] { document->setExternalSchemaLocation(L"urn:t", path); }),
+                testing::EndsWith("(thrown)"));
+    EXPECT_THAT(written, HasSubstr(named));
+}
+
+TEST_F(DiagnosticsTest, AnImportThatTheServerSendsToAFileIsRefusedAndTraced) {
+    HttpServer server;
+    const std::string file = "file://" + Utf16ToAnsi(File("o.xsd", Schema("")));
+    const std::string importing = server.Serve(
+        "/t.xsd", Schema("<xs:import namespace='urn:o' schemaLocation='" + server.Redirect("/o.xsd", file) + "'/>"));
+    EXPECT_THAT(StandardErrorOf([&] { document->setExternalSchemaLocation(L"urn:t", AnsiToUtf16(importing)); }),
+                testing::EndsWith("(thrown)"));
+    EXPECT_THAT(written, testing::ContainsRegex("XMLParser: .*" + importing + ".*sends it on to \"" + file));
+}
+
 TEST_F(DiagnosticsTest, AskingForADefaultBeforeAnySchemaIsTraced) {
     const std::wstring missing = (folder / "missing").wstring();
     EXPECT_THAT(StandardErrorOf([&] { Get(document, &DOM::ImpDocument::getDefaultValue, missing, L"e"); }),

@@ -293,6 +293,11 @@ TEST(Network, NothingFromTheNetworkCanReachALocalFile) {
         server.Serve("/subset", "<!DOCTYPE r SYSTEM '" + file + "'><r/>"),
         server.Serve("/hint", "<r" + Xsi + "xsi:noNamespaceSchemaLocation='" + file + "'/>"),
         server.Serve("/inline", "<r>" + SchemaText("", "<xs:include schemaLocation='" + file + "'/>") + "</r>"),
+        server.Serve("/import",
+                     "<r" + Xsi + "xsi:noNamespaceSchemaLocation='" +
+                         server.Serve("/importing.xsd", SchemaText("", "<xs:import namespace='urn:o' schemaLocation='" +
+                                                                           redirect + "'/><xs:element name='r'/>")) +
+                         "'/>"),
         folder.Write("local.xml", "<!DOCTYPE r SYSTEM '" + server.Serve("/dtd", "<!ENTITY % p \"" + entity + "\">%p;") +
                                       "'><r>&e;</r>"),
     };
