@@ -1,0 +1,87 @@
+// Reading in a child process whose address space leaves little room.
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+
+#include "tests/dom/Host.h"
+#include "tests/support/HttpServer.h"
+
+using namespace DOM;
+
+namespace {
+
+/// The address space that the process takes now.
+std::size_t AddressSpaceInUse() {
+    std::ifstream statm("/proc/self/statm");
+    std::size_t pages = 0;
+    statm >> pages;
+    return pages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+/// From now on the process may take `room` more bytes of address space.
+void LeaveRoom(std::size_t room) {
+    const rlim_t limit = AddressSpaceInUse() + room;
+    const rlimit bound{limit, limit};
+    setrlimit(RLIMIT_AS, &bound);
+}
+
+/// A document that reads from a few megabytes into a tree many times the room.
+std::string ManyElements() {
+    std::string text = "<r>";
+    for (int i = 0; i < 1'000'000; ++i) {
+        text += "<e a='1'>t</e>";
+    }
+    return text + "</r>";
+}
+
+class ShortOfMemoryTest : public Host {
+protected:
+    static constexpr std::size_t Room = std::size_t{64} << 20;
+
+    void SetUp() override {
+        // Their shadow memory takes terabytes of address space.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+        GTEST_SKIP() << "the sanitizers cannot run in a bounded address space";
+#endif
+    }
+
+    /// Runs the work in a child that has little room left, and expects what the work says to contain `said`.
+    static void ExpectInLittleRoom(const std::function<std::string()>& work, const std::string& said) {
+        EXPECT_EXIT(
+            {
+                LeaveRoom(Room);
+                const std::string answer = work();
+                std::fprintf(stderr, "%s\n", answer.c_str());
+                std::_Exit(0);
+            },
+            testing::ExitedWithCode(0), said);
+    }
+
+    /// What a reading returned, and the reason of each error that it reported.
+    std::string Reading(const std::function<bool()>& read) {
+        std::string answer = read() ? "read" : "not read";
+        for (const ParseErrorRecord& error : errors) {
+            answer += ", because " + std::string(error.reason.begin(), error.reason.end());
+        }
+        return answer;
+    }
+};
+
+TEST_F(ShortOfMemoryTest, AReadingThatRunsShortIsReported) {
+    const std::string text = ManyElements();
+    const std::wstring path = File("r.xml", text);
+    HttpServer server;
+    const std::string url = server.Serve("/r.xml", text);
+    const std::function<bool()> readings[] = {
+        [&] { return Parse(text); },
+        [&] { return document->load(path, false); },
+        [&] { return document->load(std::wstring(url.begin(), url.end()), false); },
+    };
+    for (const auto& read : readings) {
+        ExpectInLittleRoom([&] { return Reading(read); }, "^not read, because Memory ran out\\.\n$");
+    }
+}
+
+}  // namespace
