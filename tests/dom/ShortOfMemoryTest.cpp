@@ -1,4 +1,4 @@
-// Reading in a child process whose address space leaves little room.
+// Reading and asking for text in a child process whose address space leaves little room.
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -81,6 +81,23 @@ TEST_F(ShortOfMemoryTest, AReadingThatRunsShortIsReported) {
     };
     for (const auto& read : readings) {
         ExpectInLittleRoom([&] { return Reading(read); }, "^not read, because Memory ran out\\.\n$");
+    }
+}
+
+TEST_F(ShortOfMemoryTest, ATextThatDoesNotFitIsExplained) {
+    const RefPointer<ImpElement> root = Given("<r>" + std::string(Room / 2, 't') + "</r>");
+    for (const auto ask : {&ImpNode::getText, &ImpNode::getXml}) {
+        ExpectInLittleRoom(
+            [&] {
+                RefPointer<std::wstring> holder;
+                try {
+                    (root.Get()->*ask)(holder);
+                    return std::string("given");
+                } catch (const IDOMException& error) {
+                    return "code " + std::to_string(error.code) + ": " + error.GetNote();
+                }
+            },
+            "^code 15: Memory ran out\\.\n$");
     }
 }
 
