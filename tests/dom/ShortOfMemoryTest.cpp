@@ -1,31 +1,13 @@
 // Reading and asking for text in a child process whose address space leaves little room.
-#include <sys/resource.h>
-#include <unistd.h>
-
 #include <cstdio>
-#include <fstream>
 
 #include "tests/dom/Host.h"
+#include "tests/support/AddressSpace.h"
 #include "tests/support/HttpServer.h"
 
 using namespace DOM;
 
 namespace {
-
-/// The address space that the process takes now.
-std::size_t AddressSpaceInUse() {
-    std::ifstream statm("/proc/self/statm");
-    std::size_t pages = 0;
-    statm >> pages;
-    return pages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-}
-
-/// From now on the process may take `room` more bytes of address space.
-void LeaveRoom(std::size_t room) {
-    const rlim_t limit = AddressSpaceInUse() + room;
-    const rlimit bound{limit, limit};
-    setrlimit(RLIMIT_AS, &bound);
-}
 
 /// A document that reads from a few megabytes into a tree many times the room.
 std::string ManyElements() {
@@ -41,13 +23,12 @@ protected:
     static constexpr std::size_t Room = std::size_t{64} << 20;
 
     void SetUp() override {
-        // Their shadow memory takes terabytes of address space.
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
         GTEST_SKIP() << "the sanitizers cannot run in a bounded address space";
 #endif
     }
 
-    /// Runs the work in a child that has little room left, and expects what the work says to contain `said`.
+    /// Runs the work in a child that has little room left, and expects what the work says to match `said`.
     static void ExpectInLittleRoom(const std::function<std::string()>& work, const std::string& said) {
         EXPECT_EXIT(
             {
