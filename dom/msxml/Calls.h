@@ -116,16 +116,37 @@ inline void ReadInIsolation(IXMLDOMDocument2& document) {
     SetSwitch(document, L"ProhibitDTD", false);
 }
 
+/// How a reading ended: S_OK when MSXML took the text as the document's new content, S_FALSE when it refused the text
+/// and says why in its parse error, and otherwise the failure of the call, which it does not describe there.
+inline HRESULT ReadingOutcome(HRESULT result, VARIANT_BOOL isLoaded) {
+    if (FAILED(result)) {
+        return result;
+    }
+    return isLoaded == VARIANT_TRUE ? S_OK : S_FALSE;
+}
+
+/// The ReadingOutcome of the text.
+inline HRESULT ReadText(IXMLDOMDocument2& document, const Bstr& text) {
+    VARIANT_BOOL isLoaded = VARIANT_FALSE;
+    const HRESULT result = document.loadXML(text.Get(), &isLoaded);
+    return ReadingOutcome(result, isLoaded);
+}
+
+/// The same for what lies at a path or URL.
+inline HRESULT ReadResource(IXMLDOMDocument2& document, const std::wstring& pathOrUrl) {
+    VARIANT_BOOL isLoaded = VARIANT_FALSE;
+    const HRESULT result = document.load(MakeStringVariant(pathOrUrl), &isLoaded);
+    return ReadingOutcome(result, isLoaded);
+}
+
 /// Whether MSXML accepts the text as the document's new content.
 inline bool LoadText(IXMLDOMDocument2& document, const Bstr& text) {
-    VARIANT_BOOL isLoaded = VARIANT_FALSE;
-    return SUCCEEDED(document.loadXML(text.Get(), &isLoaded)) && isLoaded == VARIANT_TRUE;
+    return ReadText(document, text) == S_OK;
 }
 
 /// The same for what lies at a path or URL.
 inline bool LoadResource(IXMLDOMDocument2& document, const std::wstring& pathOrUrl) {
-    VARIANT_BOOL isLoaded = VARIANT_FALSE;
-    return SUCCEEDED(document.load(MakeStringVariant(pathOrUrl), &isLoaded)) && isLoaded == VARIANT_TRUE;
+    return ReadResource(document, pathOrUrl) == S_OK;
 }
 
 }  // namespace DOM

@@ -1,9 +1,11 @@
 #include "dom/msxml/Diagnostics.h"
 
 #include <memory>
+#include <new>
 
 #include "base/BoundedText.h"
 #include "base/Encodings.h"
+#include "base/SystemErrorText.h"
 #include "base/Trace.h"
 #include "platform/win32/Debugger.h"
 #include "platform/win32/Messages.h"
@@ -87,6 +89,23 @@ bool DumpParseError(IXMLDOMParseError& error) {
     OutputDebugStringW(L"XXXXXXXXXX\n");
     TraceParserError(Utf16ToAnsi(reason).c_str());
     return true;
+}
+
+ShortageReport::ShortageReport(bool isWanted) {
+    if (isWanted) {
+        m_record.kind = ParseErrorRecord::OtherError;
+        m_record.reason = GetHresultText(E_OUTOFMEMORY);
+        m_tracedReason = Utf16ToAnsi(m_record.reason);
+    }
+}
+
+void ShortageReport::Give(ErrorCallback callback, void* user) const {
+    try {
+        TraceParserError(m_tracedReason.c_str());
+    } catch (const std::bad_alloc&) {
+        // A trace line that cannot be made keeps nothing from the host.
+    }
+    callback(user, &m_record);
 }
 
 void PrintDebugLine(BSTR text) {

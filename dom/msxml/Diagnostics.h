@@ -1,6 +1,8 @@
 // What the backend writes about MSXML's failures: to the debugger, the trace and standard error.
 #pragma once
 
+#include <string>
+
 #include "DrevanVelkor/ParseErrorRecord.h"
 #include "platform/xml/Msxml.h"
 
@@ -13,6 +15,21 @@ ParseErrorRecord MakeParseErrorRecord(IXMLDOMParseError& error);
 
 /// Writes the error to the debugger, and its reason to the trace. Returns false, writing nothing, when its code is 0.
 bool DumpParseError(IXMLDOMParseError& error);
+
+/// What the error callback is told of a reading that ran out of memory, which leaves no parse error to tell it. It is
+/// made before the reading, since after it there may be no memory to make it with.
+class ShortageReport {
+public:
+    /// Makes nothing for a document that has no callback.
+    explicit ShortageReport(bool isWanted);
+
+    /// Traces the reason, and passes the record to the callback.
+    void Give(ErrorCallback callback, void* user) const;
+
+private:
+    ParseErrorRecord m_record;
+    std::string m_tracedReason;
+};
 
 /// Writes a line to the debugger; nothing for a null text.
 void PrintDebugLine(BSTR text);

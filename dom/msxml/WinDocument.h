@@ -6,6 +6,7 @@
 
 namespace DOM {
 
+class ShortageReport;
 class WinAttr;
 class WinCDATASection;
 class WinComment;
@@ -87,8 +88,9 @@ private:
 
     void ApplyReadSettings(IXMLDOMDocument2& document) const;
 
-    /// Adopts the document that was read, or reports why it could not be. Returns `isRead`.
-    bool FinishReading(ComPtr<IXMLDOMDocument2> document, bool isRead);
+    /// Adopts the document that was read, or reports why it could not be: what its parse error says, or a shortage of
+    /// memory by the report prepared for it. `outcome` is a ReadingOutcome. Returns whether the document was read.
+    bool FinishReading(ComPtr<IXMLDOMDocument2> document, HRESULT outcome, const ShortageReport& shortage);
 
     /// Lets XPath expressions use the prefixes that the root element declares.
     void setupXPathNamespaces();

@@ -25,25 +25,26 @@ public:
         }
     }
 
-    /// Whether the document accepts the text as its new content. The engine's documents read UTF-8 where it lies, and
-    /// name what was wrong with the host's bytes; MSXML is given the text alone.
-    bool LoadInto(const ComPtr<IXMLDOMDocument2>& document) const {
+    /// How the document takes the text as its new content, as a ReadingOutcome. The engine's documents read UTF-8 where
+    /// it lies, and name what was wrong with the host's bytes; MSXML is given the text alone.
+    HRESULT LoadInto(const ComPtr<IXMLDOMDocument2>& document) const {
         ComPtr<IXMLDOMUtf8Document> engine;
         const bool isEngine = SUCCEEDED(document.Query(engine));
         VARIANT_BOOL isLoaded = VARIANT_FALSE;
         if (isEngine && (!m_utf8 || !m_bytes.cutShort.empty())) {
             const std::string_view utf8 = m_utf8 ? m_utf8->View() : std::string_view();
-            return SUCCEEDED(engine->loadDecoded(m_utf8 ? nullptr : m_wide.Get(), utf8, m_bytes, &isLoaded)) &&
-                   isLoaded == VARIANT_TRUE;
+            const HRESULT result = engine->loadDecoded(m_utf8 ? nullptr : m_wide.Get(), utf8, m_bytes, &isLoaded);
+            return ReadingOutcome(result, isLoaded);
         }
         if (!m_utf8) {
-            return LoadText(*document.Get(), m_wide);
+            return ReadText(*document.Get(), m_wide);
         }
         if (!isEngine) {
-            return LoadText(*document.Get(), m_utf8->Widen());
+            return ReadText(*document.Get(), m_utf8->Widen());
         }
         const std::string_view bytes = m_utf8->View();
-        return SUCCEEDED(engine->loadUtf8(bytes.data(), bytes.size(), &isLoaded)) && isLoaded == VARIANT_TRUE;
+        const HRESULT result = engine->loadUtf8(bytes.data(), bytes.size(), &isLoaded);
+        return ReadingOutcome(result, isLoaded);
     }
 
 private:
@@ -60,7 +61,7 @@ bool IsIllFormed(const BufferText& text) {
         return false;
     }
     ReadInIsolation(*trial.Get());
-    if (text.LoadInto(trial)) {
+    if (text.LoadInto(trial) == S_OK) {
         return false;
     }
     const ComPtr<IXMLDOMParseError> error = ParseErrorOf(*trial.Get());
@@ -69,15 +70,13 @@ bool IsIllFormed(const BufferText& text) {
 }
 
 /// Junk before the declaration is skipped, but only once the buffer has proved ill-formed as it stands: a sound
-/// document can have "<?xm" in a comment, a CDATA section or a processing instruction.
-bool LoadBuffer(const ComPtr<IXMLDOMDocument2>& document, const InputBuffer& buffer) {
+/// document can have "<?xm" in a comment, a CDATA section or a processing instruction. Gives a ReadingOutcome.
+HRESULT LoadBuffer(const ComPtr<IXMLDOMDocument2>& document, const InputBuffer& buffer) {
     try {
         const BufferText text(buffer);
-        if (text.LoadInto(document)) {
-            return true;
-        }
-        if (!buffer.FromDeclaration() || !IsIllFormed(text)) {
-            return false;
+        const HRESULT outcome = text.LoadInto(document);
+        if (outcome != S_FALSE || !buffer.FromDeclaration() || !IsIllFormed(text)) {
+            return outcome;
         }
     } catch (const SystemException::Win32& failure) {
         if (failure.GetSystemCode() != ERROR_NO_UNICODE_TRANSLATION || !buffer.FromDeclaration()) {
@@ -136,7 +135,8 @@ bool WinDocument::load(const std::wstring& pathOrUrl, bool async) {
         document->put_async(static_cast<VARIANT_BOOL>(async));
     }
     ApplyReadSettings(*document.Get());
-    if (!FinishReading(document, LoadResource(*document.Get(), pathOrUrl))) {
+    const ShortageReport shortage(errorCallback != nullptr);
+    if (!FinishReading(document, ReadResource(*document.Get(), pathOrUrl), shortage)) {
         return false;
     }
     setupXPathNamespaces();
@@ -150,7 +150,8 @@ bool WinDocument::parse(unsigned char* bytes, unsigned length) {
     }
     document->put_preserveWhiteSpace(VARIANT_TRUE);
     ApplyReadSettings(*document.Get());
-    const bool isRead = FinishReading(document, LoadBuffer(document, InputBuffer({bytes, length})));
+    const ShortageReport shortage(errorCallback != nullptr);
+    const bool isRead = FinishReading(document, LoadBuffer(document, InputBuffer({bytes, length})), shortage);
     // After a failure this applies to the earlier content.
     setupXPathNamespaces();
     return isRead;
@@ -172,13 +173,15 @@ void WinDocument::ApplyReadSettings(IXMLDOMDocument2& document) const {
     SetSwitch(document, L"ProhibitDTD", prohibitDTD);
 }
 
-bool WinDocument::FinishReading(ComPtr<IXMLDOMDocument2> document, bool isRead) {
-    if (isRead) {
+bool WinDocument::FinishReading(ComPtr<IXMLDOMDocument2> document, HRESULT outcome, const ShortageReport& shortage) {
+    if (outcome == S_OK) {
         adoptMsxmlDocument(std::move(document));
-    } else {
+    } else if (outcome != E_OUTOFMEMORY) {
         reportParseError(ParseErrorOf(*document.Get()).Get());
+    } else if (errorCallback != nullptr) {
+        shortage.Give(errorCallback, errorCallbackUser);
     }
-    return isRead;
+    return outcome == S_OK;
 }
 
 void WinDocument::reportParseError(IXMLDOMParseError* error) const {

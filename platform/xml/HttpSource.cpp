@@ -57,16 +57,21 @@ private:
         Set(CURLOPT_LOW_SPEED_TIME, PatienceInSeconds);
         Set(CURLOPT_LOW_SPEED_LIMIT, StalledBelowBytesASecond);
         Set(CURLOPT_WRITEFUNCTION, &Keep);
-        Set(CURLOPT_WRITEDATA, &m_arrived);
+        Set(CURLOPT_WRITEDATA, this);
     }
 
-    static std::size_t Keep(char* bytes, std::size_t /*one*/, std::size_t count, void* arrived) noexcept {
+    /// Bytes that there is no room for end the transfer, and are then a shortage of memory, not a failed fetch.
+    static std::size_t Keep(char* bytes, std::size_t /*one*/, std::size_t count, void* self) noexcept {
+        HttpSource& source = *static_cast<HttpSource*>(self);
         try {
-            static_cast<std::string*>(arrived)->append(bytes, count);
+            source.m_arrived.append(bytes, count);
             return count;
+        } catch (const std::bad_alloc&) {
+            source.m_isShort = true;
         } catch (const std::exception&) {
-            return 0;
+            // Any other failure ends the transfer as a failed fetch.
         }
+        return 0;
     }
 
     std::size_t Receive(char* buffer, std::size_t capacity) override {
@@ -89,6 +94,9 @@ private:
             if (code != CURLM_OK) {
                 Fail(INET_E_RESOURCE_NOT_FOUND, curl_multi_strerror(code));
             }
+        }
+        if (m_isShort) {
+            throw std::bad_alloc();
         }
         int further = 0;
         if (const CURLMsg* const end = curl_multi_info_read(m_driver.get(), &further);
@@ -126,6 +134,7 @@ private:
     std::string m_arrived;
     std::size_t m_taken = 0;
     int m_running = 1;
+    bool m_isShort = false;
 };
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
+#include <memory>
 
 #include <libxml/SAX2.h>
 #include <libxml/parserInternals.h>
@@ -333,10 +335,23 @@ void Parser::OnError(const xmlError& error) {
 
 /// libxml2's input buffer cannot grow past 1 GiB, and it calls that a shortage of memory. It keeps that much where it
 /// cannot let go of what it has read, as in white space before the root element. Once half of that has been read, a
-/// shortage that it reports is taken for this limit.
-void Parser::RefuseOverlongInput(const xmlError& error) const {
+/// shortage that its input layer reports may be this limit. It is when memory is not short: at the limit libxml2 has
+/// just been given a larger buffer, while a real shortage leaves no room for a block far smaller.
+bool MeetsInputLimit(const xmlError& error, std::uint64_t readLength) {
     constexpr std::uint64_t HeldLimit = std::uint64_t{1} << 30;
-    if (error.domain == XML_FROM_IO && m_readLength > HeldLimit / 2) {
+    constexpr std::size_t SmallerBlock = std::size_t{64} << 20;
+    if (error.domain != XML_FROM_IO || readLength <= HeldLimit / 2) {
+        return false;
+    }
+    const std::unique_ptr<char, decltype(&std::free)> block(static_cast<char*>(std::malloc(SmallerBlock)), &std::free);
+    if (block) {
+        *static_cast<volatile char*>(block.get()) = 0;  // so that the compiler keeps the allocation
+    }
+    return block != nullptr;
+}
+
+void Parser::RefuseOverlongInput(const xmlError& error) const {
+    if (MeetsInputLimit(error, m_readLength)) {
         throw Failure{XML_E_LIMIT_EXCEEDED,
                       "The parser can hold no more than 1 GiB of the text at once, and this text needs more."};
     }

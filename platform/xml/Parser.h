@@ -77,4 +77,8 @@ private:
     std::optional<Failure> m_invalidity;
 };
 
+/// Whether a shortage of memory that libxml2 reports after `readLength` bytes of the text is the limit of its input
+/// buffer, which it reports the same way.
+bool MeetsInputLimit(const xmlError& error, std::uint64_t readLength);
+
 }  // namespace Platform::Xml

@@ -1,6 +1,9 @@
 // Each allocation fails in turn. The address sanitizer finds what leaks on the way, libxml2's memory included.
+#include <optional>
+
 #include "tests/dom/Host.h"
 #include "tests/support/FailEachAllocation.h"
+#include "tests/support/HttpServer.h"
 
 using namespace DOM;
 
@@ -59,6 +62,29 @@ TEST_F(OutOfMemory, Parsing) {
     const std::wstring path = File("r.xml", xml);
     Check([&] { return Parse(xml); });
     Check([&] { return document->load(path, false); });
+}
+
+TEST_F(OutOfMemory, AReadingThatRunsShortSaysSo) {
+    const std::string xml = "<r xmlns:n='urn:n' a='1'><n:e>text</n:e></r>";
+    const std::wstring path = File("r.xml", xml);
+    HttpServer server;
+    const std::string url = server.Serve("/r.xml", xml);
+    const std::function<bool()> readings[] = {
+        [&] { return Parse(xml); },
+        [&] { return document->load(path, false); },
+        [&] { return document->load(std::wstring(url.begin(), url.end()), false); },
+    };
+    for (const auto& read : readings) {
+        FailEachAllocation([&](auto run) {
+            errors.clear();
+            std::optional<bool> isRead;
+            run([&] { isRead = read(); });
+            if (isRead == false) {
+                EXPECT_THAT(errors,
+                            testing::ElementsAre(testing::Field(&ParseErrorRecord::reason, L"Memory ran out.")));
+            }
+        });
+    }
 }
 
 TEST_F(OutOfMemory, ParsingWithADtd) {

@@ -7,8 +7,10 @@
 #include <future>
 
 #include "platform/win32/Steering.h"
+#include "platform/xml/Parser.h"
 #include "tests/platform/xml/Engine.h"
 #include "tests/platform/xml/Schemas.h"
+#include "tests/support/AddressSpace.h"
 #include "tests/support/TemporaryFolder.h"
 
 namespace Engine {
@@ -209,6 +211,25 @@ TEST(Reading, AFailedReadIsNotTakenForTheEndOfTheFile) {
     const TemporaryFolder folder;
     const auto failure = Steering::FailCall("read", 2, ERROR_IO_DEVICE);
     EXPECT_EQ(Document().Load(folder.Write("a.xml", "<r/>")), HRESULT_FROM_WIN32(ERROR_IO_DEVICE));
+}
+
+// libxml2 reports the limit of its input buffer as a shortage of memory, and a shortage of memory in the same way.
+TEST(Reading, AShortageOfMemoryIsNotTakenForTheInputLimit) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers cannot run in a bounded address space";
+#endif
+    xmlError shortage{};
+    shortage.domain = XML_FROM_IO;
+    shortage.code = XML_ERR_NO_MEMORY;
+    constexpr std::uint64_t PastHalfTheLimit = std::uint64_t{600} << 20;
+    EXPECT_TRUE(Platform::Xml::MeetsInputLimit(shortage, PastHalfTheLimit));
+    EXPECT_FALSE(Platform::Xml::MeetsInputLimit(shortage, PastHalfTheLimit / 2));
+    EXPECT_EXIT(
+        {
+            LeaveRoom(0);
+            std::_Exit(Platform::Xml::MeetsInputLimit(shortage, PastHalfTheLimit) ? 1 : 0);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 TEST(Reading, APipeThatTheHostNamesIsTakenAtOnceForAMissingFile) {

@@ -1,0 +1,85 @@
+// Reading and asking for text in a child process whose address space leaves little room.
+#include <cstdio>
+
+#include "tests/dom/Host.h"
+#include "tests/support/AddressSpace.h"
+#include "tests/support/HttpServer.h"
+
+using namespace DOM;
+
+namespace {
+
+/// A document that reads from a few megabytes into a tree many times the room.
+std::string ManyElements() {
+    std::string text = "<r>";
+    for (int i = 0; i < 1'000'000; ++i) {
+        text += "<e a='1'>t</e>";
+    }
+    return text + "</r>";
+}
+
+class ShortOfMemoryTest : public Host {
+protected:
+    static constexpr std::size_t Room = std::size_t{64} << 20;
+
+    void SetUp() override {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+        GTEST_SKIP() << "the sanitizers cannot run in a bounded address space";
+#endif
+    }
+
+    /// Runs the work in a child that has little room left, and expects what the work says to match `said`.
+    static void ExpectInLittleRoom(const std::function<std::string()>& work, const std::string& said) {
+        EXPECT_EXIT(
+            {
+                LeaveRoom(Room);
+                const std::string answer = work();
+                std::fprintf(stderr, "%s\n", answer.c_str());
+                std::_Exit(0);
+            },
+            testing::ExitedWithCode(0), said);
+    }
+
+    /// What a reading returned, and the reason of each error that it reported.
+    std::string Reading(const std::function<bool()>& read) {
+        std::string answer = read() ? "read" : "not read";
+        for (const ParseErrorRecord& error : errors) {
+            answer += ", because " + std::string(error.reason.begin(), error.reason.end());
+        }
+        return answer;
+    }
+};
+
+TEST_F(ShortOfMemoryTest, AReadingThatRunsShortIsReported) {
+    const std::string text = ManyElements();
+    const std::wstring path = File("r.xml", text);
+    HttpServer server;
+    const std::string url = server.Serve("/r.xml", text);
+    const std::function<bool()> readings[] = {
+        [&] { return Parse(text); },
+        [&] { return document->load(path, false); },
+        [&] { return document->load(std::wstring(url.begin(), url.end()), false); },
+    };
+    for (const auto& read : readings) {
+        ExpectInLittleRoom([&] { return Reading(read); }, "^not read, because Memory ran out\\.\n$");
+    }
+}
+
+TEST_F(ShortOfMemoryTest, ATextThatDoesNotFitIsExplained) {
+    const RefPointer<ImpElement> root = Given("<r>" + std::string(Room / 2, 't') + "</r>");
+    for (const auto ask : {&ImpNode::getText, &ImpNode::getXml}) {
+        ExpectInLittleRoom(
+            [&] {
+                RefPointer<std::wstring> holder;
+                try {
+                    (root.Get()->*ask)(holder);
+                    return std::string("given");
+                } catch (const IDOMException& error) {
+                    return "code " + std::to_string(error.code) + ": " + error.GetNote();
+                }
+            },
+            "^code 15: Memory ran out\\.\n$");
+    }
+}
+
+}  // namespace
