@@ -110,11 +110,14 @@ void Entities::Fetch(const Location& location, StandIn& standIn, std::string_vie
     if (!external) {
         throw Failure{XML_E_NOT_WELL_FORMED, "\"" + location.Text() + "\" is not text in the encoding that it claims."};
     }
-    // The parser never sees the declaration, so it is judged here.
+    // The parser never sees the declaration, so it is judged here. It would take a second one for the first.
     if (external->declaration) {
         std::string_view fault = TextDeclarationFault(*external->declaration);
         if (fault.empty() && documentVersion == "1.0" && DeclaredVersion(*external->declaration) != "1.0") {
             fault = "Version mismatch between document and entity";
+        }
+        if (fault.empty() && BeginsWithDeclaration(external->text)) {
+            fault = "XML declaration allowed only at the start of the document";
         }
         if (!fault.empty()) {
             throw Failure{XML_E_NOT_WELL_FORMED, "In \"" + location.Text() + "\": " + std::string(fault) + "."};
