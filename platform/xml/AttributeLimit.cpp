@@ -6,7 +6,8 @@
 namespace Platform::Xml {
 namespace {
 
-// The parser keeps five pointers for each attribute of a tag, and two for each namespace declaration in scope.
+// In libxml2 2.9, which the build requires, the parser keeps five pointers for each attribute of a tag, and two for
+// each namespace declaration in scope.
 constexpr int AttributeFields = 5;
 constexpr int DeclarationFields = 2;
 constexpr int Room = AttributeLimit::MaxAttributes * AttributeFields;

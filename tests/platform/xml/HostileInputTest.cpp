@@ -80,6 +80,7 @@ TEST(HostileInput, AnElementWithTooManyAttributesIsRefusedAtOnce) {
                  "<r" + Numbered(" b#='1'", limit / 2) + "/>"),
          AllowDtd},
         {"<r" + Numbered(" a#='1'", limit / 2) + Numbered(" xmlns:p#='urn:x'", limit / 2 + 1) + "/>", 0},
+        {"<r" + Numbered(" xmlns:p#='urn:x'", limit + 1) + "/>", 0},
     };
     // Without the limit, libxml2 takes minutes over some of them. The sanitizers make everything several times slower.
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
@@ -101,8 +102,14 @@ TEST(HostileInput, AnElementWithTooManyAttributesIsRefusedAtOnce) {
         const std::string path = folder.Write("a.xml", xml).string();
         EXPECT_EQ(quickly([&] { return document.Load(path); }), XML_E_LIMIT_EXCEEDED) << xml.substr(0, 60);
     }
-    EXPECT_EQ(Document().Parse("<r" + Numbered(" a#='1'", limit / 2) + Numbered(" xmlns:p#='urn:x'", limit / 2) + "/>"),
-              S_OK);
+    const std::string accepted[] = {
+        "<r" + Numbered(" a#='1'", limit) + "/>",
+        "<r" + Numbered(" xmlns:p#='urn:x'", limit) + "/>",
+        "<r" + Numbered(" a#='1'", limit / 2) + Numbered(" xmlns:p#='urn:x'", limit / 2) + "/>",
+    };
+    for (const std::string& xml : accepted) {
+        EXPECT_EQ(Document(AllowDtd).Parse(xml), S_OK) << xml.substr(0, 60);
+    }
 }
 
 TEST(HostileInput, ASchemaCannotSmuggleInABombOrAFile) {
