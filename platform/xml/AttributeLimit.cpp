@@ -1,5 +1,7 @@
 #include "platform/xml/AttributeLimit.h"
 
+#include <algorithm>
+
 #include "platform/xml/Failure.h"
 #include "platform/xml/Strings.h"
 
@@ -55,11 +57,32 @@ void AttributeLimit::EndTag(bool isInMainParser) {
     }
 }
 
-void AttributeLimit::Declared(const xmlChar* element) {
+void AttributeLimit::Declared(const xmlChar* element, const xmlChar* attribute, bool hasDefault) {
     const std::string name(AsView(element));
-    if (++m_declared[name] > MaxAttributes) {
+    Declarations& declarations = m_declared[name];
+    if (++declarations.count > MaxAttributes) {
         Refuse("The DTD declares " + Limit() + " for \"" + name + "\".");
     }
+    const std::string_view attributeName = AsView(attribute);
+    if (hasDefault && (attributeName == "xmlns" || attributeName.starts_with("xmlns:"))) {
+        ++declarations.defaultedNamespaces;
+        m_defaultsNamespaces = true;
+    }
+}
+
+std::uint64_t AttributeLimit::UnpaidWork(const ParsedName& name, int declarationCount, int attributeCount,
+                                         int defaultedCount) const {
+    const auto product = [](int a, int b) { return std::uint64_t(a) * std::uint64_t(b); };
+    std::uint64_t work = product(defaultedCount, attributeCount);
+    if (m_defaultsNamespaces) {
+        const std::string local(AsView(name.local));
+        const auto found =
+            m_declared.find(name.prefix == nullptr ? local : std::string(AsView(name.prefix)) + ":" + local);
+        if (found != m_declared.end()) {
+            work += product(std::min(found->second.defaultedNamespaces, declarationCount), declarationCount);
+        }
+    }
+    return work;
 }
 
 }  // namespace Platform::Xml

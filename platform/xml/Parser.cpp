@@ -132,6 +132,10 @@ void Parser::InstallContentHandlers(xmlSAXHandler& handlers) {
                                  int defaultedCount, const xmlChar** attributes) {
         Handle(context, [&](Parser& parser, xmlParserCtxt& current) {
             parser.m_attributeLimit.StartTag(current, declarationCount + attributeCount, parser.IsMain(current));
+            if (const std::uint64_t work = parser.m_attributeLimit.UnpaidWork({local, prefix, uri}, declarationCount,
+                                                                              attributeCount, defaultedCount)) {
+                parser.m_budget.Spend(work);
+            }
             parser.OnStartTag(current, {local, prefix, uri});
             for (int i = 0; i < declarationCount; ++i) {
                 parser.m_builder.AddDeclaration(AsView(declarations[2 * i]), AsView(declarations[2 * i + 1]));
@@ -192,7 +196,9 @@ void Parser::InstallDtdHandlers(xmlSAXHandler& handlers) {
                                 const xmlChar* value, xmlEnumeration* values) {
         Handle(context, [&](Parser& parser, xmlParserCtxt&) {
             xmlSAX2AttributeDecl(context, element, name, type, presence, value, values);
-            parser.m_attributeLimit.Declared(element);
+            parser.m_attributeLimit.Declared(
+                element, name,
+                value != nullptr && presence != XML_ATTRIBUTE_IMPLIED && presence != XML_ATTRIBUTE_REQUIRED);
         });
     };
     handlers.entityDecl = [](void* context, const xmlChar* name, int type, const xmlChar* publicId,
@@ -331,10 +337,12 @@ void Parser::NoteEncoding() {
     }
 }
 
-/// xmlStopParser would free the input under the parser's feet. Instead it runs dry, with nobody listening.
+/// xmlStopParser would free the input under the parser's feet. Instead it runs dry, with nobody listening, and ends
+/// where it next looks for the end: what it has read already could keep it busy for long.
 void Parser::Stop(xmlParserCtxt& context) noexcept {
     context.wellFormed = m_context->wellFormed = 0;
     context.disableSAX = m_context->disableSAX = 1;
+    context.instate = m_context->instate = XML_PARSER_EOF;
 }
 
 long Parser::Line() const {
