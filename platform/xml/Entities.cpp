@@ -4,6 +4,7 @@
 
 #include <libxml/parserInternals.h>
 
+#include "platform/xml/AttributeLimit.h"
 #include "platform/xml/Encoding.h"
 #include "platform/xml/Source.h"
 #include "platform/xml/Strings.h"
@@ -139,6 +140,9 @@ xmlEntity* Entities::ForExternal(const xmlParserCtxt& parser, const xmlEntity& e
         const bool isGeneral = entity.etype == XML_EXTERNAL_GENERAL_PARSED_ENTITY;
         Fetch(m_declaredAt.at(&entity).Resolve(AsView(entity.SystemID)), entry->second,
               isGeneral ? AsView(parser.version != nullptr ? parser.version : AsXml("1.0")) : std::string_view());
+        if (isGeneral) {
+            AttributeLimit::CheckEntityText(entry->second.text);
+        }
     }
     return entry->second.Present(type);
 }

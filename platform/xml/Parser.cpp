@@ -131,9 +131,10 @@ void Parser::InstallContentHandlers(xmlSAXHandler& handlers) {
                                  int declarationCount, const xmlChar** declarations, int attributeCount,
                                  int defaultedCount, const xmlChar** attributes) {
         Handle(context, [&](Parser& parser, xmlParserCtxt& current) {
-            parser.m_attributeLimit.StartTag(current, declarationCount + attributeCount, parser.IsMain(current));
-            if (const std::uint64_t work = parser.m_attributeLimit.UnpaidWork({local, prefix, uri}, declarationCount,
-                                                                              attributeCount, defaultedCount)) {
+            const bool isInMainParser = parser.IsMain(current);
+            parser.m_attributeLimit.StartTag(current, declarationCount + attributeCount, isInMainParser);
+            if (const std::uint64_t work = parser.m_attributeLimit.UnpaidWork(
+                    {local, prefix, uri}, declarationCount, attributeCount, defaultedCount, isInMainParser)) {
                 parser.m_budget.Spend(work);
             }
             parser.OnStartTag(current, {local, prefix, uri});
@@ -204,6 +205,9 @@ void Parser::InstallDtdHandlers(xmlSAXHandler& handlers) {
     handlers.entityDecl = [](void* context, const xmlChar* name, int type, const xmlChar* publicId,
                              const xmlChar* systemId, xmlChar* content) {
         Handle(context, [&](Parser& parser, xmlParserCtxt& current) {
+            if (type == XML_INTERNAL_GENERAL_ENTITY && content != nullptr) {
+                AttributeLimit::CheckEntityText(AsView(content));
+            }
             xmlSAX2EntityDecl(context, name, type, publicId, systemId, content);
             parser.m_entities.NoteDeclared(current, type == XML_EXTERNAL_PARAMETER_ENTITY
                                                         ? xmlGetParameterEntity(current.myDoc, name)

@@ -95,6 +95,9 @@ TEST(HostileInput, AnElementWithTooManyAttributesIsRefusedAtOnce) {
          AllowDtd},
         {"<r" + Numbered(" a#='1'", limit / 2) + Numbered(" xmlns:p#='urn:x'", limit / 2 + 1) + "/>", 0},
         {"<r" + Numbered(" xmlns:p#='urn:x'", limit + 1) + "/>", 0},
+        {WithDtd("<!ENTITY e '<a" + Numbered(" a#=\"1\"", many) + "/>'>", "<r>&e;</r>"), AllowDtd},
+        {WithDtd("<!ENTITY e '<a" + Numbered(" xmlns:p#=\"urn:x\"", limit + 1) + "/>'>", "<r/>"), AllowDtd},
+        {WithDtd("<!ENTITY e \"<a b=&#34;>&#34;" + Numbered(" a#='1'", limit) + "/>\">", "<r/>"), AllowDtd},
     };
     const TemporaryFolder folder;
     for (const auto& [xml, settings] : refused) {
@@ -104,25 +107,37 @@ TEST(HostileInput, AnElementWithTooManyAttributesIsRefusedAtOnce) {
         const std::string path = folder.Write("a.xml", xml).string();
         EXPECT_EQ(Quickly([&] { return document.Load(path); }), XML_E_LIMIT_EXCEEDED) << xml.substr(0, 60);
     }
+    const std::string entity = folder.Write("e.ent", "<?xml encoding='UTF-8'?><a" + Numbered(" a#='1'", many) + "/>");
+    const Document resolving(AllowDtd | Resolve);
+    EXPECT_EQ(Quickly([&] { return resolving.Parse(WithDtd("<!ENTITY e SYSTEM '" + entity + "'>", "<r>&e;</r>")); }),
+              XML_E_LIMIT_EXCEEDED);
+
+    // Markup that is no tag is not counted.
+    const std::string attributes = Numbered(" a#='1'", limit);
     const std::string accepted[] = {
-        "<r" + Numbered(" a#='1'", limit) + "/>",
+        "<r" + attributes + "/>",
         "<r" + Numbered(" xmlns:p#='urn:x'", limit) + "/>",
         "<r" + Numbered(" a#='1'", limit / 2) + Numbered(" xmlns:p#='urn:x'", limit / 2) + "/>",
+        WithDtd("<!ENTITY e \"<a" + attributes + "/><!--" + attributes + "--><?p" + attributes + "?><![CDATA[<b" +
+                    attributes + ">]]><a a=&#34;" + Repeated("=", limit + 1) + "&#34;/>\">",
+                "<r>&e;</r>"),
     };
     for (const std::string& xml : accepted) {
         EXPECT_EQ(Document(AllowDtd).Parse(xml), S_OK) << xml.substr(0, 60);
     }
 }
 
-TEST(HostileInput, DefaultsPayForWhatTheyMakeTheParserCompare) {
+TEST(HostileInput, DefaultsAndEntitiesPayForWhatTheyMakeTheParserCompare) {
     const std::string dtd = Numbered("<!ATTLIST e a# CDATA 'x'>", 10000);
     const std::pair<std::string, int> refused[] = {
         {dtd, 300},
         {"<!ATTLIST e" + Numbered(" a# CDATA '" + Repeated("x", 1000) + "'", 10000) + ">", 2000},
         {Numbered("<!ATTLIST e xmlns:p# CDATA 'urn:x'>", 10000), 300},
+        {"<!ENTITY e '<e" + Numbered(" a#=\"1\"", 10000) + "/>'>", 1000},
     };
     for (const auto& [declarations, count] : refused) {
-        const std::string uses = Repeated("<e/>", count);
+        const std::string uses =
+            declarations.starts_with("<!ENTITY") ? Repeated("&e;", count) : Repeated("<e/>", count);
         const Document document(AllowDtd);
         EXPECT_EQ(Quickly([&] { return document.Parse(WithDtd(declarations, "<r>" + uses + "</r>")); }),
                   XML_E_LIMIT_EXCEEDED)
