@@ -131,7 +131,7 @@ TEST(HostileInput, DefaultsAndEntitiesPayForWhatTheyMakeTheParserCompare) {
     const std::string dtd = Numbered("<!ATTLIST e a# CDATA 'x'>", 10000);
     const std::pair<std::string, int> refused[] = {
         {dtd, 300},
-        {"<!ATTLIST e" + Numbered(" a# CDATA '" + Repeated("x", 1000) + "'", 10000) + ">", 2000},
+        {"<!ATTLIST e" + Numbered(" a# CDATA '" + Repeated("x", 100) + "'", 10000) + ">", 2000},
         {Numbered("<!ATTLIST e xmlns:p# CDATA 'urn:x'>", 10000), 300},
         {"<!ENTITY e '<e" + Numbered(" a#=\"1\"", 10000) + "/>'>", 1000},
     };
