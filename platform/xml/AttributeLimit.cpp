@@ -1,15 +1,21 @@
 #include "platform/xml/AttributeLimit.h"
 
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
 #include "platform/xml/Failure.h"
 #include "platform/xml/Strings.h"
 
 namespace Platform::Xml {
 namespace {
 
-// The parser keeps five pointers for each attribute of a tag, and two for each namespace declaration in scope.
+// In libxml2 2.9, which the build requires, the parser keeps five pointers for each attribute of a tag, and two for
+// each namespace declaration in scope.
 constexpr int AttributeFields = 5;
 constexpr int DeclarationFields = 2;
 constexpr int Room = AttributeLimit::MaxAttributes * AttributeFields;
+constexpr std::uint64_t EntityPairsPerByte = 16;
 
 std::string Limit() {
     return "more than " + std::to_string(AttributeLimit::MaxAttributes) + " attributes";
@@ -21,6 +27,27 @@ std::string Limit() {
 
 [[noreturn]] void RefuseTag() {
     Refuse("A start tag has " + Limit() + ".");
+}
+
+/// What begins and ends the markup in which a '<' starts no tag.
+constexpr std::pair<std::string_view, std::string_view> Unscanned[] = {
+    {"<!--", "-->"}, {"<![CDATA[", "]]>"}, {"<?", "?>"}};
+
+/// Counts the attributes of the tag at `at` by their '=' outside quotes, and returns the place behind the tag.
+std::size_t PastTag(std::string_view text, std::size_t at) {
+    int count = 0;
+    for (at = text.find_first_of("\"'=>", at); at != std::string_view::npos && text[at] != '>';
+         at = text.find_first_of("\"'=>", at + 1)) {
+        if (text[at] != '=') {
+            at = text.find(text[at], at + 1);
+            if (at == std::string_view::npos) {
+                break;
+            }
+        } else if (++count > AttributeLimit::MaxAttributes) {
+            RefuseTag();
+        }
+    }
+    return at;
 }
 
 }  // namespace
@@ -54,10 +81,44 @@ void AttributeLimit::EndTag(bool isInMainParser) {
     }
 }
 
-void AttributeLimit::Declared(const xmlChar* element) {
+void AttributeLimit::Declared(const xmlChar* element, const xmlChar* attribute, bool hasDefault) {
     const std::string name(AsView(element));
-    if (++m_declared[name] > MaxAttributes) {
+    Declarations& declarations = m_declared[name];
+    if (++declarations.count > MaxAttributes) {
         Refuse("The DTD declares " + Limit() + " for \"" + name + "\".");
+    }
+    const std::string_view attributeName = AsView(attribute);
+    if (hasDefault && (attributeName == "xmlns" || attributeName.starts_with("xmlns:"))) {
+        ++declarations.defaultedNamespaces;
+        m_defaultsNamespaces = true;
+    }
+}
+
+std::uint64_t AttributeLimit::UnpaidWork(const ParsedName& name, int declarationCount, int attributeCount,
+                                         int defaultedCount, bool isInMainParser) const {
+    const auto product = [](int a, int b) { return std::uint64_t(a) * std::uint64_t(b); };
+    std::uint64_t work = product(defaultedCount, attributeCount);
+    if (m_defaultsNamespaces) {
+        const std::string local(AsView(name.local));
+        const auto found =
+            m_declared.find(name.prefix == nullptr ? local : std::string(AsView(name.prefix)) + ":" + local);
+        if (found != m_declared.end()) {
+            work += product(std::min(found->second.defaultedNamespaces, declarationCount), declarationCount);
+        }
+    }
+    if (!isInMainParser) {
+        work += product(declarationCount + attributeCount, declarationCount + attributeCount) / EntityPairsPerByte;
+    }
+    return work;
+}
+
+void AttributeLimit::CheckEntityText(std::string_view text) {
+    for (std::size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at)) {
+        const std::string_view rest = text.substr(at);
+        const auto unscanned = std::find_if(std::begin(Unscanned), std::end(Unscanned),
+                                            [&](const auto& markup) { return rest.starts_with(markup.first); });
+        at = unscanned != std::end(Unscanned) ? text.find(unscanned->second, at + unscanned->first.size())
+                                              : PastTag(text, at + 1);
     }
 }
 

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include <libxml/parser.h>
+
+#include "platform/xml/ParsedNames.h"
 
 namespace Platform::Xml {
 
@@ -28,11 +32,29 @@ public:
     void EndTag(bool isInMainParser);
 
     /// One attribute declared for `element` in the DTD.
-    void Declared(const xmlChar* element);
+    void Declared(const xmlChar* element, const xmlChar* attribute, bool hasDefault);
+
+    /// What the parser has done for a tag beyond what the tag's own text pays for, as bytes for the Budget. It compares
+    /// each default with each attribute before it, so that a short tag may cost as much as the square of the defaults
+    /// that the DTD gives it: a byte a pair. The text of an entity is paid for at each use, but its tags' attributes
+    /// are all compared with each other again each time: a byte for 16 pairs.
+    std::uint64_t UnpaidWork(const ParsedName& name, int declarationCount, int attributeCount, int defaultedCount,
+                             bool isInMainParser) const;
+
+    /// Fails when a start tag in the text of an entity has too many attributes, counted by their '=' outside quotes,
+    /// comments, CDATA sections and instructions. libxml2 parses that text with a parser of its own, which nothing can
+    /// prepare, and at each use; so the text is checked once, where it is declared or fetched.
+    static void CheckEntityText(std::string_view text);
 
 private:
+    struct Declarations {
+        int count = 0;
+        int defaultedNamespaces = 0;  ///< the parser does not say which of a tag's declarations are defaults
+    };
+
     std::vector<int> m_openScopes;  ///< for each open element, the parser's declarations in scope
-    std::unordered_map<std::string, int> m_declared;
+    std::unordered_map<std::string, Declarations> m_declared;
+    bool m_defaultsNamespaces = false;
 };
 
 }  // namespace Platform::Xml

@@ -4,6 +4,7 @@
 
 #include <libxml/parserInternals.h>
 
+#include "platform/xml/AttributeLimit.h"
 #include "platform/xml/Encoding.h"
 #include "platform/xml/Source.h"
 #include "platform/xml/Strings.h"
@@ -110,11 +111,14 @@ void Entities::Fetch(const Location& location, StandIn& standIn, std::string_vie
     if (!external) {
         throw Failure{XML_E_NOT_WELL_FORMED, "\"" + location.Text() + "\" is not text in the encoding that it claims."};
     }
-    // The parser never sees the declaration, so it is judged here.
+    // The parser never sees the declaration, so it is judged here. It would take a second one for the first.
     if (external->declaration) {
         std::string_view fault = TextDeclarationFault(*external->declaration);
         if (fault.empty() && documentVersion == "1.0" && DeclaredVersion(*external->declaration) != "1.0") {
             fault = "Version mismatch between document and entity";
+        }
+        if (fault.empty() && BeginsWithDeclaration(external->text)) {
+            fault = "XML declaration allowed only at the start of the document";
         }
         if (!fault.empty()) {
             throw Failure{XML_E_NOT_WELL_FORMED, "In \"" + location.Text() + "\": " + std::string(fault) + "."};
@@ -136,6 +140,9 @@ xmlEntity* Entities::ForExternal(const xmlParserCtxt& parser, const xmlEntity& e
         const bool isGeneral = entity.etype == XML_EXTERNAL_GENERAL_PARSED_ENTITY;
         Fetch(m_declaredAt.at(&entity).Resolve(AsView(entity.SystemID)), entry->second,
               isGeneral ? AsView(parser.version != nullptr ? parser.version : AsXml("1.0")) : std::string_view());
+        if (isGeneral) {
+            AttributeLimit::CheckEntityText(entry->second.text);
+        }
     }
     return entry->second.Present(type);
 }

@@ -152,7 +152,12 @@ void Parser::InstallContentHandlers(xmlSAXHandler& handlers) {
                                  int declarationCount, const xmlChar** declarations, int attributeCount,
                                  int defaultedCount, const xmlChar** attributes) {
         Handle(context, [&](Parser& parser, xmlParserCtxt& current) {
-            parser.m_attributeLimit.StartTag(current, declarationCount + attributeCount, parser.IsMain(current));
+            const bool isInMainParser = parser.IsMain(current);
+            parser.m_attributeLimit.StartTag(current, declarationCount + attributeCount, isInMainParser);
+            if (const std::uint64_t work = parser.m_attributeLimit.UnpaidWork(
+                    {local, prefix, uri}, declarationCount, attributeCount, defaultedCount, isInMainParser)) {
+                parser.m_budget.Spend(work);
+            }
             parser.OnStartTag(current, {local, prefix, uri});
             for (int i = 0; i < declarationCount; ++i) {
                 parser.m_builder.AddDeclaration(AsView(declarations[2 * i]), AsView(declarations[2 * i + 1]));
@@ -213,12 +218,17 @@ void Parser::InstallDtdHandlers(xmlSAXHandler& handlers) {
                                 const xmlChar* value, xmlEnumeration* values) {
         Handle(context, [&](Parser& parser, xmlParserCtxt&) {
             xmlSAX2AttributeDecl(context, element, name, type, presence, value, values);
-            parser.m_attributeLimit.Declared(element);
+            parser.m_attributeLimit.Declared(
+                element, name,
+                value != nullptr && presence != XML_ATTRIBUTE_IMPLIED && presence != XML_ATTRIBUTE_REQUIRED);
         });
     };
     handlers.entityDecl = [](void* context, const xmlChar* name, int type, const xmlChar* publicId,
                              const xmlChar* systemId, xmlChar* content) {
         Handle(context, [&](Parser& parser, xmlParserCtxt& current) {
+            if (type == XML_INTERNAL_GENERAL_ENTITY && content != nullptr) {
+                AttributeLimit::CheckEntityText(AsView(content));
+            }
             xmlSAX2EntityDecl(context, name, type, publicId, systemId, content);
             parser.m_entities.NoteDeclared(current, type == XML_EXTERNAL_PARAMETER_ENTITY
                                                         ? xmlGetParameterEntity(current.myDoc, name)
@@ -371,10 +381,12 @@ void Parser::NoteEncoding() {
     }
 }
 
-/// xmlStopParser would free the input under the parser's feet. Instead it runs dry, with nobody listening.
+/// xmlStopParser would free the input under the parser's feet. Instead it runs dry, with nobody listening, and ends
+/// where it next looks for the end: what it has read already could keep it busy for long.
 void Parser::Stop(xmlParserCtxt& context) noexcept {
     context.wellFormed = m_context->wellFormed = 0;
     context.disableSAX = m_context->disableSAX = 1;
+    context.instate = m_context->instate = XML_PARSER_EOF;
 }
 
 long Parser::Line() const {

@@ -5,6 +5,7 @@
 namespace Platform::Xml {
 namespace {
 
+constexpr std::string_view DeclarationOpening = "<?xml";
 constexpr std::string_view Digits = "0123456789";
 constexpr std::string_view EncodingCharacters = "0123456789._-ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
 
@@ -58,16 +59,17 @@ std::optional<PseudoAttribute> TakePseudoAttribute(std::string_view& text) {
     return attribute;
 }
 
+bool BeginsWithDeclaration(std::string_view text) {
+    return text.starts_with(DeclarationOpening) && text.size() > DeclarationOpening.size() &&
+           IsBlank(text[DeclarationOpening.size()]);
+}
+
 std::optional<std::string_view> TakeDeclaration(std::string_view& text) {
-    constexpr std::string_view Opening = "<?xml";
-    if (!text.starts_with(Opening) || text.size() == Opening.size() || !IsBlank(text[Opening.size()])) {
-        return std::nullopt;
-    }
     const std::size_t end = text.find("?>");
-    if (end == std::string_view::npos) {
+    if (!BeginsWithDeclaration(text) || end == std::string_view::npos) {
         return std::nullopt;
     }
-    std::string_view data = text.substr(Opening.size(), end - Opening.size());
+    std::string_view data = text.substr(DeclarationOpening.size(), end - DeclarationOpening.size());
     TakeBlanks(data);
     text.remove_prefix(end + 2);
     return data;

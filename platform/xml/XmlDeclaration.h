@@ -16,6 +16,9 @@ struct PseudoAttribute {
 /// Removes one name="value" or name='value' from the front of `text`; leaves the text alone when there is none.
 std::optional<PseudoAttribute> TakePseudoAttribute(std::string_view& text);
 
+/// Whether `text` begins as libxml2 sees a declaration begin: "<?xml" and white space.
+bool BeginsWithDeclaration(std::string_view text);
+
 /// Removes the declaration that `text` begins with, and returns its data.
 std::optional<std::string_view> TakeDeclaration(std::string_view& text);
 

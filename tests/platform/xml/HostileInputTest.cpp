@@ -39,6 +39,20 @@ std::string Numbered(const std::string& pattern, int count) {
     return text;
 }
 
+/// Runs a read that libxml2 could spend minutes on, and checks that it answers within a second.
+HRESULT Quickly(const std::function<HRESULT()>& read) {
+    // The sanitizers make everything several times slower.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    const auto bound = std::chrono::seconds(10);
+#else
+    const auto bound = std::chrono::seconds(1);
+#endif
+    const auto start = std::chrono::steady_clock::now();
+    const HRESULT result = read();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, bound);
+    return result;
+}
+
 TEST(HostileInput, AmplificationAndDeepNestingAreRefused) {
     const std::string large = Repeated("x", 100000);
     std::string manyNames;
@@ -80,28 +94,64 @@ TEST(HostileInput, AnElementWithTooManyAttributesIsRefusedAtOnce) {
                  "<r" + Numbered(" b#='1'", limit / 2) + "/>"),
          AllowDtd},
         {"<r" + Numbered(" a#='1'", limit / 2) + Numbered(" xmlns:p#='urn:x'", limit / 2 + 1) + "/>", 0},
-    };
-    // Without the limit, libxml2 takes minutes over some of them. The sanitizers make everything several times slower.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    const auto bound = std::chrono::seconds(10);
-#else
-    const auto bound = std::chrono::seconds(1);
-#endif
-    const auto quickly = [bound](auto read) {
-        const auto start = std::chrono::steady_clock::now();
-        const HRESULT result = read();
-        EXPECT_LT(std::chrono::steady_clock::now() - start, bound);
-        return result;
+        {"<r" + Numbered(" xmlns:p#='urn:x'", limit + 1) + "/>", 0},
+        {WithDtd("<!ENTITY e '<a" + Numbered(" a#=\"1\"", many) + "/>'>", "<r>&e;</r>"), AllowDtd},
+        {WithDtd("<!ENTITY e '<a" + Numbered(" xmlns:p#=\"urn:x\"", limit + 1) + "/>'>", "<r/>"), AllowDtd},
+        {WithDtd("<!ENTITY e \"<a b=&#34;>&#34;" + Numbered(" a#='1'", limit) + "/>\">", "<r/>"), AllowDtd},
     };
     const TemporaryFolder folder;
     for (const auto& [xml, settings] : refused) {
         const Document document(settings);
-        EXPECT_EQ(quickly([&] { return document.Parse(xml); }), XML_E_LIMIT_EXCEEDED) << xml.substr(0, 60);
+        EXPECT_EQ(Quickly([&] { return document.Parse(xml); }), XML_E_LIMIT_EXCEEDED) << xml.substr(0, 60);
         EXPECT_THAT(document.Error().reason, testing::HasSubstr("more than 10000 attributes"));
         const std::string path = folder.Write("a.xml", xml).string();
-        EXPECT_EQ(quickly([&] { return document.Load(path); }), XML_E_LIMIT_EXCEEDED) << xml.substr(0, 60);
+        EXPECT_EQ(Quickly([&] { return document.Load(path); }), XML_E_LIMIT_EXCEEDED) << xml.substr(0, 60);
     }
-    EXPECT_EQ(Document().Parse("<r" + Numbered(" a#='1'", limit / 2) + Numbered(" xmlns:p#='urn:x'", limit / 2) + "/>"),
+    const std::string entity = folder.Write("e.ent", "<?xml encoding='UTF-8'?><a" + Numbered(" a#='1'", many) + "/>");
+    const Document resolving(AllowDtd | Resolve);
+    EXPECT_EQ(Quickly([&] { return resolving.Parse(WithDtd("<!ENTITY e SYSTEM '" + entity + "'>", "<r>&e;</r>")); }),
+              XML_E_LIMIT_EXCEEDED);
+
+    // Markup that is no tag is not counted.
+    const std::string attributes = Numbered(" a#='1'", limit);
+    const std::string accepted[] = {
+        "<r" + attributes + "/>",
+        "<r" + Numbered(" xmlns:p#='urn:x'", limit) + "/>",
+        "<r" + Numbered(" a#='1'", limit / 2) + Numbered(" xmlns:p#='urn:x'", limit / 2) + "/>",
+        WithDtd("<!ENTITY e \"<a" + attributes + "/><!--" + attributes + "--><?p" + attributes + "?><![CDATA[<b" +
+                    attributes + ">]]><a a=&#34;" + Repeated("=", limit + 1) + "&#34;/>\">",
+                "<r>&e;</r>"),
+    };
+    for (const std::string& xml : accepted) {
+        EXPECT_EQ(Document(AllowDtd).Parse(xml), S_OK) << xml.substr(0, 60);
+    }
+}
+
+TEST(HostileInput, DefaultsAndEntitiesPayForWhatTheyMakeTheParserCompare) {
+    const std::string dtd = Numbered("<!ATTLIST e a# CDATA 'x'>", 10000);
+    const std::pair<std::string, int> refused[] = {
+        {dtd, 300},
+        {"<!ATTLIST e" + Numbered(" a# CDATA '" + Repeated("x", 100) + "'", 10000) + ">", 2000},
+        {Numbered("<!ATTLIST e xmlns:p# CDATA 'urn:x'>", 10000), 300},
+        {"<!ENTITY e '<e" + Numbered(" a#=\"1\"", 10000) + "/>'>", 1000},
+    };
+    for (const auto& [declarations, count] : refused) {
+        const std::string uses =
+            declarations.starts_with("<!ENTITY") ? Repeated("&e;", count) : Repeated("<e/>", count);
+        const Document document(AllowDtd);
+        EXPECT_EQ(Quickly([&] { return document.Parse(WithDtd(declarations, "<r>" + uses + "</r>")); }),
+                  XML_E_LIMIT_EXCEEDED)
+            << declarations.substr(0, 60);
+        EXPECT_THAT(document.Error().reason, testing::HasSubstr("expand the document far beyond its own size"));
+    }
+
+    // A tag may still have as many defaults as the DTD may declare, in a document that pays for them.
+    const Document document(AllowDtd);
+    const std::string padding = "<!--" + Repeated("x", 5000000) + "-->";
+    ASSERT_EQ(document.Parse(WithDtd(padding + dtd, "<r><e/></r>")), S_OK) << document.Error().reason;
+    EXPECT_TRUE(Select(document, "/r/e[count(@*) = 10000]"));
+    EXPECT_EQ(Document(AllowDtd).Parse(
+                  WithDtd(Numbered("<!ATTLIST e a# CDATA 'x'>", 10), "<r>" + Repeated("<e/>", 10000) + "</r>")),
               S_OK);
 }
 

@@ -290,6 +290,7 @@ TEST(Reading, AnExternalPartMayBeginOnlyWithAWellFormedTextDeclaration) {
         {"<?xml standalone='no'?>", "Missing encoding in text declaration"},
         {"<?xml encoding='UTF-8' version='1.0'?>", "'?>' expected"},
         {"<?xml version='2.0' encoding='UTF-8'?>", "expecting version"},
+        {"<?xml encoding='UTF-8'?><?xml encoding='UTF-8'?>", "XML declaration allowed only at the start"},
     };
     for (const auto& [declaration, reason] : bad) {
         for (const auto& [dtd, entity] : {std::pair(declaration, ""s), std::pair(""s, declaration)}) {
