@@ -201,7 +201,11 @@ std::optional<Utf8Text> InputBuffer::DecodeToUtf8() const {
     }
 }
 
+// Most texts end in a whole unit, and are not searched for a NUL.
 std::string_view InputBuffer::CutShort() const noexcept {
+    if (m_strayLength == 0) {
+        return {};
+    }
     const std::size_t unitSize = UnitSize();
     for (std::size_t start = 0; start + unitSize <= m_bytes.size(); start += unitSize) {
         if (std::ranges::all_of(m_bytes.subspan(start, unitSize), [](unsigned char byte) { return byte == 0; })) {

@@ -94,8 +94,8 @@ void AttributeLimit::Declared(const xmlChar* element, const xmlChar* attribute, 
     }
 }
 
-std::uint64_t AttributeLimit::UnpaidWork(const ParsedName& name, int declarationCount, int attributeCount,
-                                         int defaultedCount, bool isInMainParser) const {
+std::uint64_t AttributeLimit::WorkOfDefaults(const ParsedName& name, int declarationCount, int attributeCount,
+                                             int defaultedCount, bool isInMainParser) const {
     const auto product = [](int a, int b) { return std::uint64_t(a) * std::uint64_t(b); };
     std::uint64_t work = product(defaultedCount, attributeCount);
     if (m_defaultsNamespaces) {

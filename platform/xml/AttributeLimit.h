@@ -39,7 +39,13 @@ public:
     /// that the DTD gives it: a byte a pair. The text of an entity is paid for at each use, but its tags' attributes
     /// are all compared with each other again each time: a byte for 16 pairs.
     std::uint64_t UnpaidWork(const ParsedName& name, int declarationCount, int attributeCount, int defaultedCount,
-                             bool isInMainParser) const;
+                             bool isInMainParser) const {
+        // Most tags, in most documents, have no defaults and stand in the main text.
+        if (defaultedCount == 0 && isInMainParser && !m_defaultsNamespaces) {
+            return 0;
+        }
+        return WorkOfDefaults(name, declarationCount, attributeCount, defaultedCount, isInMainParser);
+    }
 
     /// Fails when a start tag in the text of an entity has too many attributes, counted by their '=' outside quotes,
     /// comments, CDATA sections and instructions. libxml2 parses that text with a parser of its own, which nothing can
@@ -47,6 +53,9 @@ public:
     static void CheckEntityText(std::string_view text);
 
 private:
+    std::uint64_t WorkOfDefaults(const ParsedName& name, int declarationCount, int attributeCount, int defaultedCount,
+                                 bool isInMainParser) const;
+
     struct Declarations {
         int count = 0;
         int defaultedNamespaces = 0;  ///< the parser does not say which of a tag's declarations are defaults
