@@ -65,8 +65,11 @@ bool BeginsWithDeclaration(std::string_view text) {
 }
 
 std::optional<std::string_view> TakeDeclaration(std::string_view& text) {
+    if (!BeginsWithDeclaration(text)) {
+        return std::nullopt;
+    }
     const std::size_t end = text.find("?>");
-    if (!BeginsWithDeclaration(text) || end == std::string_view::npos) {
+    if (end == std::string_view::npos) {
         return std::nullopt;
     }
     std::string_view data = text.substr(DeclarationOpening.size(), end - DeclarationOpening.size());
