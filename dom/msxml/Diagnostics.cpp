@@ -91,12 +91,15 @@ bool DumpParseError(IXMLDOMParseError& error) {
     return true;
 }
 
-ShortageReport::ShortageReport(bool isWanted) {
-    if (isWanted) {
-        m_record.kind = ParseErrorRecord::OtherError;
-        m_record.reason = GetHresultText(E_OUTOFMEMORY);
-        m_tracedReason = Utf16ToAnsi(m_record.reason);
-    }
+const ShortageReport& ShortageReport::Prepared() {
+    static const ShortageReport report;
+    return report;
+}
+
+ShortageReport::ShortageReport() {
+    m_record.kind = ParseErrorRecord::OtherError;
+    m_record.reason = GetHresultText(E_OUTOFMEMORY);
+    m_tracedReason = Utf16ToAnsi(m_record.reason);
 }
 
 void ShortageReport::Give(ErrorCallback callback, void* user) const {

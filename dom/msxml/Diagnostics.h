@@ -16,17 +16,19 @@ ParseErrorRecord MakeParseErrorRecord(IXMLDOMParseError& error);
 /// Writes the error to the debugger, and its reason to the trace. Returns false, writing nothing, when its code is 0.
 bool DumpParseError(IXMLDOMParseError& error);
 
-/// What the error callback is told of a reading that ran out of memory, which leaves no parse error to tell it. It is
-/// made before the reading, since after it there may be no memory to make it with.
+/// What the error callback is told of a reading that ran out of memory, which leaves no parse error to tell it. It must
+/// exist before the reading, since after it there may be no memory to make it with.
 class ShortageReport {
 public:
-    /// Makes nothing for a document that has no callback.
-    explicit ShortageReport(bool isWanted);
+    /// The one report, made by the first call, and freed with the library.
+    static const ShortageReport& Prepared();
 
     /// Traces the reason, and passes the record to the callback.
     void Give(ErrorCallback callback, void* user) const;
 
 private:
+    ShortageReport();
+
     ParseErrorRecord m_record;
     std::string m_tracedReason;
 };

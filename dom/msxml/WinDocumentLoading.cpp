@@ -135,7 +135,7 @@ bool WinDocument::load(const std::wstring& pathOrUrl, bool async) {
         document->put_async(static_cast<VARIANT_BOOL>(async));
     }
     ApplyReadSettings(*document.Get());
-    const ShortageReport shortage(errorCallback != nullptr);
+    const ShortageReport& shortage = ShortageReport::Prepared();
     if (!FinishReading(document, ReadResource(*document.Get(), pathOrUrl), shortage)) {
         return false;
     }
@@ -150,7 +150,7 @@ bool WinDocument::parse(unsigned char* bytes, unsigned length) {
     }
     document->put_preserveWhiteSpace(VARIANT_TRUE);
     ApplyReadSettings(*document.Get());
-    const ShortageReport shortage(errorCallback != nullptr);
+    const ShortageReport& shortage = ShortageReport::Prepared();
     const bool isRead = FinishReading(document, LoadBuffer(document, InputBuffer({bytes, length})), shortage);
     // After a failure this applies to the earlier content.
     setupXPathNamespaces();
