@@ -51,6 +51,20 @@ bool BreaksWellFormedness(const xmlError& error) {
            error.domain == XML_FROM_I18N;
 }
 
+/// Zeros enough that a step past an end, which the parser may take after it has reported an error, stays within them.
+constexpr xmlChar NothingLeft[64] = {};
+
+/// Leaves the input at an end that it cannot leave: no more is read into its buffer, which stays with it until it is
+/// freed.
+void EndInput(xmlParserInput& input) noexcept {
+    if (input.buf != nullptr) {
+        input.buf->readcallback = nullptr;
+    }
+    input.base = input.cur = NothingLeft;
+    input.end = NothingLeft + sizeof NothingLeft - 1;
+    input.length = 0;
+}
+
 }  // namespace
 
 Parser::Parser(Document& document, Source& source, const ReadOptions& options)
@@ -381,12 +395,23 @@ void Parser::NoteEncoding() {
     }
 }
 
-/// xmlStopParser would free the input under the parser's feet. Instead it runs dry, with nobody listening, and ends
-/// where it next looks for the end: what it has read already could keep it busy for long.
+/// xmlStopParser would free the inputs under the parser's feet, and an input that stays where it stood can keep the
+/// parser turning for ever: once it has ended it never moves, and would skip the same blank in an entity again and
+/// again. So each input is left standing at an end, as the parser leaves it when it halts, but over nothing that is
+/// freed.
 void Parser::Stop(xmlParserCtxt& context) noexcept {
-    context.wellFormed = m_context->wellFormed = 0;
-    context.disableSAX = m_context->disableSAX = 1;
-    context.instate = m_context->instate = XML_PARSER_EOF;
+    for (xmlParserCtxt* const each : {&context, m_context.get()}) {
+        each->wellFormed = 0;
+        each->disableSAX = 1;
+        each->instate = XML_PARSER_EOF;
+        for (int i = 0; i < each->inputNr; ++i) {
+            EndInput(*each->inputTab[i]);
+        }
+    }
+    // While the external subset is read, the document's own input is not on the stack.
+    if (m_mainInput != nullptr) {
+        EndInput(*m_mainInput);
+    }
 }
 
 long Parser::Line() const {

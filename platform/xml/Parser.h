@@ -65,7 +65,7 @@ private:
     AttributeLimit m_attributeLimit;
     Owned<xmlParserCtxt, xmlFreeParserCtxt> m_context;
     Owned<xmlDoc, xmlFreeDoc> m_parsed;
-    const xmlParserInput* m_mainInput = nullptr;
+    xmlParserInput* m_mainInput = nullptr;
     char m_firstBlockBytes[4000];
     std::string_view m_firstBlock;  ///< read ahead to tell the encoding, and not yet passed to the parser
     std::string m_encodingName;

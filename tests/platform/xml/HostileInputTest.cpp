@@ -266,6 +266,47 @@ TEST(HostileInput, ASubstitutionThroughAMemberOfAUnionIsRefusedInTime) {
     }
 }
 
+TEST(HostileInput, AReadThatFailsInAParameterEntityOrAnExternalDtdEnds) {
+    const TemporaryFolder folder;
+    folder.Write("any.dtd", "<!ELEMENT d ANY>\n%e ;");
+    folder.Write("missing.dtd", "<!ENTITY % e SYSTEM 'missing.ent'> %e;");
+    folder.Write("twice.ent", "<?xml encoding='UTF-8'?><?xml encoding='UTF-8'?>");
+    const std::string here = folder.Path().string() + "/";
+    // Each is refused; one that fails only in an external part is read as it stands while externals are not read.
+    const std::pair<std::string, std::string> internal[] = {
+        {"<!DOCTYPE d [<!ENTITY % e \"<?xml ?>\">%e;]><d/>", ""},
+        {"<!DOCTYPE d [<!ENTITY % a \"\">%a; %e ;]><d/>", ""},
+        {"<!DOCTYPE d [<!ENTITY % e \"<!ATTLISTx d\">%e;]><d/>", ""},
+        {"<!DOCTYPE d [<!ENTITY % e \"<!ENTITYx d ''>\">%e;]><d/>", ""},
+    };
+    const std::pair<std::string, std::string> external[] = {
+        {"<!DOCTYPE d SYSTEM '" + here + "any.dtd'><d/>", ""},
+        {"<!DOCTYPE d [<!ENTITY % e SYSTEM '" + here + "twice.ent'> %e;]><d/>",
+         "XML declaration allowed only at the start"},
+        {"<!DOCTYPE d SYSTEM '" + here + "missing.dtd'><d/>", "missing.ent"},
+    };
+    const auto check = [&](const std::string& xml, const std::string& reason, unsigned settings, bool fails) {
+        const std::string path = folder.Write("d.xml", xml).string();
+        for (const bool fromFile : {false, true}) {
+            EXPECT_TRUE(AnswersInTime([&] {
+                const Document document(settings);
+                const HRESULT result = fromFile ? document.Load(path) : document.Parse(xml);
+                return fails ? FAILED(result) && document.Error().reason.find(reason) != std::string::npos
+                             : result == S_OK;
+            })) << xml
+                << (fromFile ? " from a file" : "") << ", settings " << settings;
+        }
+    };
+    for (const unsigned settings : {unsigned{AllowDtd}, AllowDtd | Resolve | Validate}) {
+        for (const auto& [xml, reason] : internal) {
+            check(xml, reason, settings, true);
+        }
+        for (const auto& [xml, reason] : external) {
+            check(xml, reason, settings, (settings & Resolve) != 0);
+        }
+    }
+}
+
 TEST(HostileInput, SizeAloneIsNoError) {
     const TemporaryFolder folder;
     const std::size_t length = 12000000;  // beyond libxml2's own limit for a text
