@@ -1,5 +1,6 @@
 // Reads a document under the settings that the first byte chooses. Whatever is accepted must be written as XML that
-// reads back the same.
+// reads back the same. Behind the document, each "\0next\0" begins a part that the document can name as 1.ent, 2.ent
+// or 3.ent: a DTD or an entity, which a validating read opens.
 #include "fuzz/Documents.h"
 #include "platform/win32/Steering.h"
 #include "tests/support/TemporaryFolder.h"
@@ -21,6 +22,9 @@ constexpr std::string_view Schema = R"(
       </sequence></complexType></element>
     </schema>)";
 
+constexpr std::string_view PartMark{"\0next\0", 6};
+constexpr int MaxParts = 3;
+
 /// The only files that a document can reach. It cannot reach the network.
 struct Sandbox {
     Sandbox() {
@@ -33,8 +37,26 @@ struct Sandbox {
     Steering::Change confinement = Steering::ConfineXmlReading(folder.Path());
 };
 
-bool Read(DOM::ImpDocument& document, unsigned settings, std::string_view bytes) {
+/// Writes the parts that follow the document, removes those that it lacks, and returns the document.
+std::string_view TakeParts(const Sandbox& sandbox, std::string_view input) {
+    const std::string_view document = input.substr(0, input.find(PartMark));
+    input.remove_prefix(std::min(input.size(), document.size() + PartMark.size()));
+    for (int i = 1; i <= MaxParts; ++i) {
+        const std::filesystem::path path = sandbox.folder / (std::to_string(i) + ".ent");
+        if (input.empty()) {
+            std::filesystem::remove(path);
+            continue;
+        }
+        const std::string_view part = input.substr(0, input.find(PartMark));
+        sandbox.folder.Write(path.filename().string(), part);
+        input.remove_prefix(std::min(input.size(), part.size() + PartMark.size()));
+    }
+    return document;
+}
+
+bool Read(DOM::ImpDocument& document, unsigned settings, std::string_view input) {
     static const Sandbox sandbox;
+    const std::string_view bytes = TakeParts(sandbox, input);
     document.setErrorCallback([](void*, const DOM::ParseErrorRecord*) {}, nullptr);
     document.setProhibitDTD((settings & AllowsDtd) == 0);
     document.setValidateOnParse((settings & Validates) != 0);
