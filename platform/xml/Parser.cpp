@@ -51,18 +51,15 @@ bool BreaksWellFormedness(const xmlError& error) {
            error.domain == XML_FROM_I18N;
 }
 
-/// Zeros enough that a step past an end, which the parser may take after it has reported an error, stays within them.
-constexpr xmlChar NothingLeft[64] = {};
-
-/// Leaves the input at an end that it cannot leave: no more is read into its buffer, which stays with it until it is
-/// freed.
+/// Leaves the input with nothing more to read. Its text is blanked out where it stands: libxml2 keeps pointers into it
+/// and offsets from its start, so neither the text nor its place may change, and the buffer reads no more.
 void EndInput(xmlParserInput& input) noexcept {
     if (input.buf != nullptr) {
         input.buf->readcallback = nullptr;
     }
-    input.base = input.cur = NothingLeft;
-    input.end = NothingLeft + sizeof NothingLeft - 1;
-    input.length = 0;
+    if (input.cur != nullptr && input.cur < input.end && *input.cur != 0) {
+        std::fill(const_cast<xmlChar*>(input.cur), const_cast<xmlChar*>(input.end), 0);
+    }
 }
 
 }  // namespace
@@ -395,10 +392,9 @@ void Parser::NoteEncoding() {
     }
 }
 
-/// xmlStopParser would free the inputs under the parser's feet, and an input that stays where it stood can keep the
-/// parser turning for ever: once it has ended it never moves, and would skip the same blank in an entity again and
-/// again. So each input is left standing at an end, as the parser leaves it when it halts, but over nothing that is
-/// freed.
+/// xmlStopParser would free the inputs under the parser's feet. But an input that still holds text can keep the parser
+/// turning for ever: once it has ended it no longer moves, and would skip the same blank in an entity again and again.
+/// So every input is left with nothing more to read.
 void Parser::Stop(xmlParserCtxt& context) noexcept {
     for (xmlParserCtxt* const each : {&context, m_context.get()}) {
         each->wellFormed = 0;
