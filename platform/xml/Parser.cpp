@@ -51,14 +51,21 @@ bool BreaksWellFormedness(const xmlError& error) {
            error.domain == XML_FROM_I18N;
 }
 
-/// Leaves the input with nothing more to read. Its text is blanked out where it stands: libxml2 keeps pointers into it
-/// and offsets from its start, so neither the text nor its place may change, and the buffer reads no more.
+/// Leaves the input with nothing more to read. Its text is blanked out where it stands, since libxml2 keeps pointers
+/// into it and offsets from its start, and its buffer takes in no more.
 void EndInput(xmlParserInput& input) noexcept {
-    if (input.buf != nullptr) {
-        input.buf->readcallback = nullptr;
+    xmlChar* begin = const_cast<xmlChar*>(input.cur);
+    xmlChar* end = const_cast<xmlChar*>(input.end);
+    if (input.buf != nullptr && input.buf->buffer != nullptr) {
+        input.buf->error = XML_ERR_USER_STOP;
+        // While the buffer grows, the input still points into the block that it has left.
+        const auto offset = reinterpret_cast<std::uintptr_t>(input.cur) - reinterpret_cast<std::uintptr_t>(input.base);
+        xmlChar* const content = xmlBufContent(input.buf->buffer);
+        end = content + xmlBufUse(input.buf->buffer);
+        begin = content + std::min<std::uintptr_t>(offset, end - content);
     }
-    if (input.cur != nullptr && input.cur < input.end && *input.cur != 0) {
-        std::fill(const_cast<xmlChar*>(input.cur), const_cast<xmlChar*>(input.end), 0);
+    if (begin != nullptr && begin < end && *begin != 0) {
+        std::fill(begin, end, 0);
     }
 }
 
