@@ -41,12 +41,15 @@ public:
     /// Puts Nodes in their places.
     void Adopt(bool withElementDefaults) {
         Extract();
+        xmlNode* adopted = nullptr;  // the last attribute, behind which the next of the same element goes
         for (xmlNode* added = m_nodes; added != nullptr; added = added->next) {
             Document& document = DocumentOf(added->parent);
             if (added->type == XML_ATTRIBUTE_NODE) {
                 const Name name(AsView(added->ns != nullptr ? added->ns->prefix : nullptr), AsView(added->name),
                                 AsView(added->ns != nullptr ? added->ns->href : nullptr));
-                Details(AddAttribute(added->parent, MakeAttribute(document, name, ValueOf(added)))).isDefaulted = true;
+                adopted = AddAttribute(added->parent, MakeAttribute(document, name, ValueOf(added)),
+                                       adopted != nullptr && adopted->parent == added->parent ? adopted : nullptr);
+                Details(adopted).isDefaulted = true;
             } else if (withElementDefaults && !AsView(added->content).empty()) {
                 Append(added->parent, MakeDataNode(document, XML_TEXT_NODE, AsView(added->content)));
             }

@@ -204,16 +204,17 @@ TEST(HostileInput, SchemaDefaultsPayAsADtdsDo) {
     EXPECT_EQ(Quickly([&] { return document.Load(hinting); }), XML_E_LIMIT_EXCEEDED);
     EXPECT_THAT(document.Error().reason, testing::HasSubstr(refused[0].reason));
 
-    // Ordinary defaults, and as many on one tag as it may have.
+    // Ordinary defaults, and as many on a tag as it may have, on as many tags as the document pays for.
     const struct {
         std::string element;
         int count, attributeCount;
-    } accepted[] = {{WithDefaults(10, "0123456789"), 100, 1000}, {WithDefaults(10000, "x"), 1, 10000}};
+    } accepted[] = {{WithDefaults(10, "0123456789"), 100, 1000}, {WithDefaults(10000, "x"), 20, 200000}};
     for (const auto& [element, count, attributeCount] : accepted) {
         const Cache cache = MakeCache();
         ASSERT_EQ(AddSchema(cache, "", Defaulting(element)), S_OK);
         const Document document(Validate, cache);
-        ASSERT_EQ(document.Parse("<r><w>" + Repeated("<e/>", count) + "</w></r>"), S_OK) << document.Error().reason;
+        ASSERT_EQ(Quickly([&] { return document.Parse("<r><w>" + Repeated("<e/>", count) + "</w></r>"); }), S_OK)
+            << document.Error().reason;
         EXPECT_TRUE(Select(document, "/r[count(//e/@*) = " + std::to_string(attributeCount) + "]"));
     }
 }
