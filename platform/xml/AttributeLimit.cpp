@@ -52,6 +52,12 @@ std::size_t PastTag(std::string_view text, std::size_t at) {
 
 }  // namespace
 
+void AttributeLimit::CheckCount(int count) {
+    if (count > MaxAttributes) {
+        RefuseTag();
+    }
+}
+
 // A new parser has none yet, and frees what it holds.
 void AttributeLimit::Prepare(xmlParserCtxt& parser) {
     parser.atts = static_cast<const xmlChar**>(Allocated(xmlMalloc(Room * sizeof(xmlChar*))));
@@ -67,9 +73,7 @@ void AttributeLimit::CheckWhileReading(const xmlParserCtxt& parser) const {
 }
 
 void AttributeLimit::StartTag(const xmlParserCtxt& parser, int count, bool isInMainParser) {
-    if (count > MaxAttributes) {
-        RefuseTag();
-    }
+    CheckCount(count);
     if (isInMainParser) {
         m_openScopes.push_back(parser.nsNr);
     }

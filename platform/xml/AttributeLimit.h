@@ -20,6 +20,9 @@ public:
     /// Namespace declarations and defaults included.
     static constexpr int MaxAttributes = 10000;
 
+    /// Fails when a tag has more than that: `count`, with what a schema adds.
+    static void CheckCount(int count);
+
     /// Gives the parser room for as many attributes as are allowed, so that it makes more only for a tag with more.
     void Prepare(xmlParserCtxt& parser);
 

@@ -28,6 +28,9 @@ public:
     xmlDoc& Parsed() const { return *m_parsed; }
     const std::optional<Failure>& Invalidity() const { return m_invalidity; }
 
+    /// After Run: what the document has left to pay for what a validator adds to it.
+    Budget& Remaining() { return m_budget; }
+
     /// The encoding in which the source was read; empty for UTF-8.
     const std::string& EncodingName() const { return m_encodingName; }
 

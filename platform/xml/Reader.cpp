@@ -59,7 +59,7 @@ void Fill(Document& document, Source& source, const ReadOptions& options) {
         document.location = source.GetLocation();
         DeclareIds(document, parser.Parsed());
         if (options.validates) {
-            Validate(document, options, parser.Parsed(), parser.Invalidity());
+            Validate(document, options, parser.Parsed(), parser.Invalidity(), parser.Remaining());
             HideValidatedSpace(document);
         }
     } catch (const Failure& failure) {

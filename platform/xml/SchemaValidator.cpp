@@ -1,5 +1,6 @@
 #include "platform/xml/SchemaValidator.h"
 
+#include "platform/xml/DefaultCharges.h"
 #include "platform/xml/Verdict.h"
 #include "platform/xml/Walk.h"
 
@@ -25,15 +26,30 @@ public:
         xmlFreeNsList(m_declarations);
     }
 
+    /// An attribute as soon as it is made, so that the next one is added behind the element's own attributes, not
+    /// behind all the defaults before it.
+    void Take(xmlNode* attribute) noexcept {
+        if (attribute->prev != nullptr) {
+            attribute->prev->next = nullptr;
+        } else {
+            attribute->parent->properties = nullptr;
+        }
+        attribute->prev = nullptr;
+        Keep(attribute);
+    }
+
     /// Puts Nodes in their places.
     void Adopt(bool withElementDefaults) {
         Extract();
+        xmlNode* adopted = nullptr;  // the last attribute, behind which the next of the same element goes
         for (xmlNode* added = m_nodes; added != nullptr; added = added->next) {
             Document& document = DocumentOf(added->parent);
             if (added->type == XML_ATTRIBUTE_NODE) {
                 const Name name(AsView(added->ns != nullptr ? added->ns->prefix : nullptr), AsView(added->name),
                                 AsView(added->ns != nullptr ? added->ns->href : nullptr));
-                Details(AddAttribute(added->parent, MakeAttribute(document, name, ValueOf(added)))).isDefaulted = true;
+                adopted = AddAttribute(added->parent, MakeAttribute(document, name, ValueOf(added)),
+                                       adopted != nullptr && adopted->parent == added->parent ? adopted : nullptr);
+                Details(adopted).isDefaulted = true;
             } else if (withElementDefaults && !AsView(added->content).empty()) {
                 Append(added->parent, MakeDataNode(document, XML_TEXT_NODE, AsView(added->content)));
             }
@@ -48,7 +64,6 @@ private:
         }
         ForEachElement(m_top, [this](xmlNode* element) {
             ExtractDeclarations(element);
-            ExtractAttributes(element);
             if (xmlNode* const text = element->last; text != nullptr && text->_private == nullptr) {
                 Unlink(text);
                 text->parent = element;
@@ -56,15 +71,6 @@ private:
             }
         });
         ForEachNode(m_top, [](xmlNode* node) { node->_private = nullptr; });
-    }
-
-    /// They have been put behind the element's own.
-    void ExtractAttributes(xmlNode* element) noexcept {
-        xmlAttr** link = &element->properties;
-        while (*link != nullptr && (*link)->_private != nullptr) {
-            link = &(*link)->next;
-        }
-        Keep(reinterpret_cast<xmlNode*>(std::exchange(*link, nullptr)));
     }
 
     void Keep(xmlNode* chain) noexcept {
@@ -89,6 +95,35 @@ private:
     xmlNs* m_declarations = nullptr;
 };
 
+/// libxml2 names each node that it makes to the function registered on the thread, once one has been registered
+/// anywhere. The validator makes nodes for defaults and for nothing else.
+class NodeWatch {
+public:
+    NodeWatch(Additions& additions, DefaultCharges& charges)
+        : m_additions(additions),
+          m_charges(charges),
+          m_current(current, this),
+          m_former(xmlRegisterNodeDefault(&Made)) {}
+    NodeWatch(const NodeWatch&) = delete;
+    NodeWatch& operator=(const NodeWatch&) = delete;
+    ~NodeWatch() { xmlRegisterNodeDefault(m_former); }
+
+private:
+    static void Made(xmlNode* node) noexcept {
+        if (node->type == XML_ATTRIBUTE_NODE) {
+            current->m_additions.Take(node);
+        }
+        current->m_charges.Made(node);
+    }
+
+    static inline thread_local NodeWatch* current = nullptr;
+
+    Additions& m_additions;
+    DefaultCharges& m_charges;
+    Override<NodeWatch*> m_current;
+    xmlRegisterNodeFunc m_former;
+};
+
 void NoteIds(xmlNode* top) {
     IdIndex& index = DocumentOf(top).idIndex;
     ForEachElement(top, [&](xmlNode* element) {
@@ -102,14 +137,22 @@ void NoteIds(xmlNode* top) {
 
 }  // namespace
 
-void ValidateAgainstSchema(xmlNode* element, const SchemaSet& schemas, bool fillsElementDefaults) {
+void ValidateAgainstSchema(xmlNode* element, const SchemaSet& schemas, bool fillsElementDefaults, Budget& budget) {
     const Verdict verdict(*element->doc);
     const Owned<xmlSchemaValidCtxt, xmlSchemaFreeValidCtxt> validator(
         Allocated(xmlSchemaNewValidCtxt(schemas.Compiled())));
     xmlSchemaSetValidOptions(validator.get(), XML_SCHEMA_VAL_VC_I_CREATE);
 
+    // The charges end first, so that a stop has put the tree back before the additions are taken out of it.
     Additions additions(element);
-    verdict.Require(xmlSchemaValidateOneElement(validator.get(), element) == 0);
+    DefaultCharges charges(element, budget);
+    bool isValid = false;
+    {
+        const NodeWatch watch(additions, charges);
+        isValid = xmlSchemaValidateOneElement(validator.get(), element) == 0;
+    }
+    charges.Settle();
+    verdict.Require(isValid);
     additions.Adopt(fillsElementDefaults);
     NoteIds(element);
 }

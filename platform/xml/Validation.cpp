@@ -152,14 +152,14 @@ std::vector<xmlNode*> ElementsToValidate(Document& document, const ReadOptions& 
 
 }  // namespace
 
-void Validate(Document& document, const ReadOptions& options, xmlDoc& parsed,
-              const std::optional<Failure>& invalidity) {
+void Validate(Document& document, const ReadOptions& options, xmlDoc& parsed, const std::optional<Failure>& invalidity,
+              Budget& budget) {
     const OwnSchemas own(document, options);
     if (const std::shared_ptr<const SchemaSet> schemas = own.Compile()) {
         const std::vector<xmlNode*> elements = ElementsToValidate(document, options, *schemas, own.InlineElements());
         const SetAside inlineSchemas(own.InlineElements());
         for (xmlNode* const element : elements) {
-            ValidateAgainstSchema(element, *schemas, options.fillsElementDefaults);
+            ValidateAgainstSchema(element, *schemas, options.fillsElementDefaults, budget);
         }
     } else if (parsed.intSubset != nullptr) {
         ValidateAgainstDtd(document, parsed, invalidity);

@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "platform/xml/Budget.h"
 #include "platform/xml/Document.h"
 #include "platform/xml/Failure.h"
 #include "platform/xml/ReadOptions.h"
@@ -10,7 +11,9 @@
 namespace Platform::Xml {
 
 /// Throws the first error. Schemas, whether attached, hinted at or inline, come before the DTD in `parsed`, and with
-/// neither there is nothing to object to. `invalidity` is what the parser found against that DTD.
-void Validate(Document& document, const ReadOptions& options, xmlDoc& parsed, const std::optional<Failure>& invalidity);
+/// neither there is nothing to object to. `invalidity` is what the parser found against that DTD. What a schema fills
+/// in is paid for from `budget`.
+void Validate(Document& document, const ReadOptions& options, xmlDoc& parsed, const std::optional<Failure>& invalidity,
+              Budget& budget);
 
 }  // namespace Platform::Xml

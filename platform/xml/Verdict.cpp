@@ -2,17 +2,14 @@
 
 #include <libxml/valid.h>
 
-#include "platform/xml/Node.h"
+#include "platform/xml/Walk.h"
 
 namespace Platform::Xml {
 namespace {
 
 xmlNode* ElementOf(const xmlError& error, const xmlDoc& document) {
-    auto* node = static_cast<xmlNode*>(error.node);
-    while (node != nullptr && node->type != XML_ELEMENT_NODE) {
-        node = node->parent;
-    }
-    return node != nullptr && node->doc == &document ? node : nullptr;
+    xmlNode* const element = ElementAround(static_cast<xmlNode*>(error.node));
+    return element != nullptr && element->doc == &document ? element : nullptr;
 }
 
 }  // namespace

@@ -17,6 +17,14 @@ inline xmlNode* NextInTree(xmlNode* node, const xmlNode* top) {
     return node->children != nullptr ? node->children : NextAfterSubtree(node, top);
 }
 
+/// `node` itself or the nearest element above it; null when there is none.
+inline xmlNode* ElementAround(xmlNode* node) {
+    while (node != nullptr && node->type != XML_ELEMENT_NODE) {
+        node = node->parent;
+    }
+    return node;
+}
+
 inline xmlNode* TopOf(xmlNode* node) {
     while (node->parent != nullptr) {
         node = node->parent;

@@ -155,6 +155,70 @@ TEST(HostileInput, DefaultsAndEntitiesPayForWhatTheyMakeTheParserCompare) {
               S_OK);
 }
 
+/// The content of a schema in which `r` holds any number of `w`, each holding any number of `e`, declared by `element`.
+std::string Defaulting(const std::string& element) {
+    return "<xs:element name='r'><xs:complexType><xs:sequence><xs:element name='w' maxOccurs='unbounded'>"
+           "<xs:complexType><xs:sequence><xs:element ref='e' maxOccurs='unbounded'/></xs:sequence></xs:complexType>"
+           "</xs:element></xs:sequence></xs:complexType></xs:element>" +
+           element;
+}
+
+std::string WithDefaults(int count, const std::string& value) {
+    return "<xs:element name='e'><xs:complexType>" +
+           Numbered("<xs:attribute name='a#' default='" + value + "'/>", count) + "</xs:complexType></xs:element>";
+}
+
+TEST(HostileInput, SchemaDefaultsPayAsADtdsDo) {
+    const struct {
+        std::string element, attributes;
+        int count;
+        std::string reason;
+    } refused[] = {
+        {WithDefaults(10, Repeated("x", 10000)), "", 200, "far beyond its own size"},
+        {"<xs:element name='e' default='" + Repeated("x", 100000) + "'/>", "", 200, "far beyond its own size"},
+        {WithDefaults(1000, "x"), "", 300, "far beyond its own size"},
+        {WithDefaults(10001, "x"), "", 1, "more than 10000 attributes"},
+        {WithDefaults(1, "x"), Numbered(" xmlns:p#='urn:p'", 10000), 1, "more than 10000 attributes"},
+        // Each default is compared with each attribute of the tag.
+        {"<xs:element name='e'><xs:complexType>" + Numbered("<xs:attribute name='a#' default='x'/>", 2000) +
+             "<xs:anyAttribute processContents='skip'/></xs:complexType></xs:element>",
+         Numbered(" b#='1'", 8000), 1, "far beyond its own size"},
+    };
+    for (const auto& [element, attributes, count, reason] : refused) {
+        const Cache cache = MakeCache();
+        ASSERT_EQ(AddSchema(cache, "", Defaulting(element)), S_OK);
+        const Document document(Validate, cache);
+        EXPECT_EQ(
+            Quickly([&] { return document.Parse("<r>" + Repeated("<w><e" + attributes + "/></w>", count) + "</r>"); }),
+            XML_E_LIMIT_EXCEEDED)
+            << element.substr(0, 80);
+        EXPECT_THAT(document.Error().reason, testing::HasSubstr(reason));
+    }
+
+    // A document from the network that names its own schema.
+    HttpServer server;
+    const std::string schema = server.Serve("/s.xsd", SchemaText("", Defaulting(refused[0].element)));
+    const std::string hinting = server.Serve("/d.xml", "<r" + Xsi + "xsi:noNamespaceSchemaLocation='" + schema + "'>" +
+                                                           Repeated("<w><e/></w>", refused[0].count) + "</r>");
+    const Document document(Validate | Resolve);
+    EXPECT_EQ(Quickly([&] { return document.Load(hinting); }), XML_E_LIMIT_EXCEEDED);
+    EXPECT_THAT(document.Error().reason, testing::HasSubstr(refused[0].reason));
+
+    // Ordinary defaults, and as many on a tag as it may have, on as many tags as the document pays for.
+    const struct {
+        std::string element;
+        int count, attributeCount;
+    } accepted[] = {{WithDefaults(10, "0123456789"), 100, 1000}, {WithDefaults(10000, "x"), 20, 200000}};
+    for (const auto& [element, count, attributeCount] : accepted) {
+        const Cache cache = MakeCache();
+        ASSERT_EQ(AddSchema(cache, "", Defaulting(element)), S_OK);
+        const Document document(Validate, cache);
+        ASSERT_EQ(Quickly([&] { return document.Parse("<r><w>" + Repeated("<e/>", count) + "</w></r>"); }), S_OK)
+            << document.Error().reason;
+        EXPECT_TRUE(Select(document, "/r[count(//e/@*) = " + std::to_string(attributeCount) + "]"));
+    }
+}
+
 TEST(HostileInput, ASchemaCannotSmuggleInABombOrAFile) {
     const TemporaryFolder folder;
     const std::string secret = folder.Write("secret", "secret");
