@@ -34,6 +34,10 @@ private:
     void RequireReplaceable(const std::filesystem::path& path);
     void CreateDraft(mode_t mode);
     void NameDraft();
+    /// Whether the old file took the draft's name.
+    bool TakeName(const std::string& name);
+    void GiveNameBack(const std::string& name, bool exchanged);
+    void SyncFolder();
     void InheritOwnerAndPermissions();
 
     std::filesystem::path m_target;
