@@ -119,6 +119,23 @@ TEST(Reading, ADefaultIsWrittenOnceNothingWouldSupplyItAgain) {
     EXPECT_EQ(XmlOf(document), "<r><a d=\"x\"/></r>");
 }
 
+TEST(Reading, ADefaultOutOfTheTreeWhenTheDoctypeGoesIsWrittenOnceItIsBack) {
+    for (const bool isCopy : {false, true}) {
+        SCOPED_TRACE(isCopy ? "a copy" : "the element");
+        const Document document = Parsed("<!DOCTYPE r [<!ATTLIST e b CDATA 'default'>]><r><e/></r>", AllowDtd);
+        const Node root = Select(document, "r");
+        const Node element = Select(document, "//e");
+        const Node outside = isCopy ? Get(element, &IXMLDOMNode::cloneNode, VARIANT_TRUE) : element;
+        ASSERT_EQ(Remove(root, element), S_OK);
+        ASSERT_EQ(Remove(document, Get(document, &IXMLDOMNode::get_firstChild)), S_OK);
+        ASSERT_EQ(Insert(root, outside), S_OK);
+        VARIANT_BOOL isSpecified = VARIANT_FALSE;
+        Select(document, "//e/@b")->get_specified(&isSpecified);
+        EXPECT_EQ(isSpecified, VARIANT_TRUE);
+        EXPECT_EQ(XmlOf(document), "<r><e b=\"default\"/></r>");
+    }
+}
+
 TEST(Reading, AnErrorSaysWhatAndWhereAndLeavesTheDocumentAlone) {
     const struct {
         std::string xml;
