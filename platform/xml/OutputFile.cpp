@@ -164,8 +164,8 @@ bool OutputFile::TakeName(const std::string& name) {
     return exchanged;
 }
 
-// Without an exchange the old file is gone, and only a new one can be taken back. The draft keeps whatever the name
-// cannot be given back to, so that the destructor removes no old content.
+// Without an exchange the old file is gone, and only a new one can be taken back. A name that cannot be given back
+// leaves the draft without one, so that the destructor removes nothing that may hold the old content.
 void OutputFile::GiveNameBack(const std::string& name, bool exchanged) {
     const int folder = m_folder.Get();
     const bool given = exchanged ? renameat2(folder, m_draft.c_str(), folder, name.c_str(), RENAME_EXCHANGE) == 0
