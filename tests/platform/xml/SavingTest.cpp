@@ -148,6 +148,26 @@ TEST(Saving, KeepsTheGroupWhereTheUserMaySetIt) {
     }
 }
 
+// Such a folder cannot be opened to be synced alone.
+TEST(Saving, SucceedsInAFolderThatTheUserMayWriteInButNotList) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "only root can save as another user";
+    }
+    constexpr uid_t User = 4201;
+    constexpr gid_t UsersGroup = 4201;
+    for (const bool replaces : {false, true}) {
+        const TemporaryFolder folder;
+        const std::string path = (folder / "a.xml").string();
+        if (replaces) {
+            fs::permissions(folder.Write("a.xml", "old"), fs::perms::all);
+        }
+        fs::permissions(folder.Path(), fs::perms::others_write | fs::perms::others_exec);
+        EXPECT_EXIT(SaveAsAnotherUser(path, User, UsersGroup, UsersGroup), testing::ExitedWithCode(0), "") << replaces;
+        EXPECT_EQ(folder.Read("a.xml"), "<new/>");
+        fs::permissions(folder.Path(), fs::perms::owner_all);
+    }
+}
+
 TEST(Saving, APipeOrADeviceIsRefusedAtOnce) {
     const TemporaryFolder folder;
     const std::string pipe = (folder / "pipe").string();
