@@ -28,6 +28,9 @@ public:
     ~OutputFile();
 
     void Write(std::string_view bytes);
+
+    /// Returns once the new content and its name are on the disk. A failure leaves the old file, except one to sync the
+    /// folder where the file system cannot exchange two names.
     void Commit();
 
 private:
