@@ -22,8 +22,9 @@ struct Document : xmlDoc {
 
     HiddenSpace spaceAtEnd;
     bool preservesSpace = false;
-    bool mayBeDeep = false;  ///< deeper than reading allows, because nodes have been inserted
-    Location location;       ///< where it was loaded from, if anywhere
+    bool mayBeDeep = false;       ///< deeper than reading allows, because nodes have been inserted
+    bool lostItsDoctype = false;  ///< so that nothing supplies the defaults of what it holds
+    Location location;            ///< where it was loaded from, if anywhere
     IdIndex idIndex{*this};
     Selector selector;
     RecentNames elementNames{&Name::ForElement};

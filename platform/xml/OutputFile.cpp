@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <system_error>
@@ -128,9 +129,59 @@ void OutputFile::Commit() {
     if (m_draft.empty()) {
         NameDraft();
     }
-    Must("close", [&] { return m_file.Close(); });
-    Must("rename", [&] { return renameat(m_folder.Get(), m_draft.c_str(), m_folder.Get(), name.c_str()) == 0; });
+    const bool exchanged = TakeName(name);
+    try {
+        SyncFolder();
+        Must("close", [&] { return m_file.Close(); });
+    } catch (const Failure&) {
+        GiveNameBack(name, exchanged);
+        throw;
+    }
+    if (exchanged) {
+        unlinkat(m_folder.Get(), m_draft.c_str(), 0);
+    }
     m_draft.clear();
+}
+
+// Where the file system can exchange two names, the old file keeps the draft's until the rename is on the disk, so that
+// a save that fails then can still give the old file back. A folder that took the old file's place goes back at once.
+bool OutputFile::TakeName(const std::string& name) {
+    bool exchanged = false;
+    if (m_replaces) {
+        Must("renameat2", [&] {
+            exchanged = renameat2(m_folder.Get(), m_draft.c_str(), m_folder.Get(), name.c_str(), RENAME_EXCHANGE) == 0;
+            return exchanged || errno == EINVAL || errno == ENOSYS || errno == ENOENT;
+        });
+    }
+    struct stat old {};
+    if (exchanged && fstatat(m_folder.Get(), m_draft.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(old.st_mode)) {
+        GiveNameBack(name, exchanged);
+        FailWithErrno(EISDIR);
+    }
+    if (!exchanged) {
+        Must("rename", [&] { return renameat(m_folder.Get(), m_draft.c_str(), m_folder.Get(), name.c_str()) == 0; });
+    }
+    return exchanged;
+}
+
+// Without an exchange the old file is gone, and only a new one can be taken back. A name that cannot be given back
+// leaves the draft without one, so that the destructor removes nothing that may hold the old content.
+void OutputFile::GiveNameBack(const std::string& name, bool exchanged) {
+    const int folder = m_folder.Get();
+    const bool given = exchanged ? renameat2(folder, m_draft.c_str(), folder, name.c_str(), RENAME_EXCHANGE) == 0
+                                 : !m_replaces && renameat(folder, name.c_str(), folder, m_draft.c_str()) == 0;
+    if (!given) {
+        m_draft.clear();
+    }
+}
+
+// A rename is on the disk only once its folder is. A folder that this user may not read cannot be synced alone, so its
+// whole file system is.
+void OutputFile::SyncFolder() {
+    Must("fsync", [&] {
+        const Descriptor folder(openat(m_folder.Get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        return folder ? fsync(folder.Get()) == 0 : errno == EACCES && syncfs(m_file.Get()) == 0;
+    });
 }
 
 // A descriptor that can neither read nor write opens nothing, so a pipe or a device cannot keep it waiting, and what is

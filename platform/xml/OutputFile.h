@@ -28,12 +28,19 @@ public:
     ~OutputFile();
 
     void Write(std::string_view bytes);
+
+    /// Returns once the new content and its name are on the disk. A failure leaves the old file, except one to sync the
+    /// folder where the file system cannot exchange two names.
     void Commit();
 
 private:
     void RequireReplaceable(const std::filesystem::path& path);
     void CreateDraft(mode_t mode);
     void NameDraft();
+    /// Whether the old file took the draft's name.
+    bool TakeName(const std::string& name);
+    void GiveNameBack(const std::string& name, bool exchanged);
+    void SyncFolder();
     void InheritOwnerAndPermissions();
 
     std::filesystem::path m_target;

@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "platform/win32/Descriptor.h"
+#include "platform/win32/NativeFile.h"
 #include "platform/win32/Steering.h"
 #include "platform/win32/Unicode.h"
 #include "platform/xml/Failure.h"
@@ -56,20 +57,18 @@ void RequireRegular(const struct stat& status, const Location& location, NamedBy
     FailToRead(location, INET_E_OBJECT_NOT_FOUND, "it is not a regular file");
 }
 
-// A device is not even opened, since opening some does something, and a pipe opened without O_NONBLOCK would wait for
-// a writer. What is opened is looked at again, in case something else took the name in between.
+// A device is not even opened, since opening some does something, and a pipe would wait for a writer. So the name is
+// only looked up first, and what it named is opened through the system's link to it once it is seen to be a regular
+// file, which nothing can then swap: as any reader opens it, waiting for another process to give up a lease on it.
 Descriptor OpenRegularFile(const Location& location, NamedBy namedBy) {
+    const Descriptor found(open(location.Text().c_str(), O_PATH | O_CLOEXEC));
     struct stat status {};
-    if (stat(location.Text().c_str(), &status) != 0) {
+    if (!found || fstat(found.Get(), &status) != 0) {
         FailToRead(location, errno);
     }
     RequireRegular(status, location, namedBy);
-    Descriptor file(open(location.Text().c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-    if (!file || fstat(file.Get(), &status) != 0) {
-        FailToRead(location, errno);
-    }
-    RequireRegular(status, location, namedBy);
-    if (fcntl(file.Get(), F_SETFL, fcntl(file.Get(), F_GETFL) & ~O_NONBLOCK) != 0) {
+    Descriptor file(open(PathOf(found).c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
+    if (!file) {
         FailToRead(location, errno);
     }
     return file;

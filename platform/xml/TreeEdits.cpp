@@ -31,6 +31,7 @@ void TakeOut(xmlNode* child) {
     NoteChangeBelow(parent);
     if (child->type == XML_DOCUMENT_TYPE_NODE) {
         SpecifyDefaults(parent);
+        DocumentOf(parent).lostItsDoctype = true;
     }
 }
 
@@ -51,6 +52,10 @@ void MoveOne(xmlNode* parent, xmlNode* child, xmlNode* before) {
         TakeOut(child);
     }
     MoveToDocument(child, DocumentOf(parent));
+    // What was out of the tree, or was copied from it, when the DOCTYPE went.
+    if (DocumentOf(parent).lostItsDoctype) {
+        SpecifyDefaults(child);
+    }
     DocumentOf(parent).mayBeDeep = true;
     PutIn(parent, child, before);
     Handle::Moved(child, formerKeeper);

@@ -80,6 +80,20 @@ TEST(Editing, WhatTheDomOrXmlForbidsFailsAndChangesNothing) {
     EXPECT_FALSE(Get<IXMLDOMCDATASection>(document, &IXMLDOMDocument::createCDATASection, Wide("a\rb").Get()));
 }
 
+// XML itself normalizes the blanks of every value that a DTD declares of another type than CDATA; a host relies on an
+// edit that succeeds.
+TEST(Editing, AValueOfADeclaredTypeIsSetAsGivenAndReadBackNormalized) {
+    const std::string doctype = "<!DOCTYPE r [<!ATTLIST r i ID #IMPLIED t NMTOKENS #IMPLIED c CDATA #IMPLIED>]>";
+    const Document document = Parsed(doctype + "<r/>", AllowDtd);
+    const Node root = Select(document, "r");
+    for (const char* name : {"i", "t", "c"}) {
+        ASSERT_EQ(SetAttribute(root, name, name == std::string_view("i") ? "x " : " a  b"), S_OK) << name;
+    }
+    EXPECT_EQ(ValueOf(Select(document, "r/@i")), "x ");
+    const Document reread = Parsed(XmlOf(document), AllowDtd);
+    EXPECT_EQ(XmlOf(reread), doctype + "<r i=\"x\" t=\"a b\" c=\" a  b\"/>");
+}
+
 TEST(Editing, HiddenWhiteSpaceStaysWhereItStood) {
     const std::function<void(const Document&)> edits[] = {
         [](const Document& d) { Remove(Select(d, "/r"), Select(d, "//a")); },

@@ -1,8 +1,10 @@
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <functional>
 #include <future>
 
@@ -115,6 +117,23 @@ TEST(Reading, ADefaultIsWrittenOnceNothingWouldSupplyItAgain) {
     EXPECT_EQ(XmlOf(other), "<a d=\"x\"/>");
     ASSERT_EQ(Remove(document, Get(document, &IXMLDOMNode::get_firstChild)), S_OK);
     EXPECT_EQ(XmlOf(document), "<r><a d=\"x\"/></r>");
+}
+
+TEST(Reading, ADefaultOutOfTheTreeWhenTheDoctypeGoesIsWrittenOnceItIsBack) {
+    for (const bool isCopy : {false, true}) {
+        SCOPED_TRACE(isCopy ? "a copy" : "the element");
+        const Document document = Parsed("<!DOCTYPE r [<!ATTLIST e b CDATA 'default'>]><r><e/></r>", AllowDtd);
+        const Node root = Select(document, "r");
+        const Node element = Select(document, "//e");
+        const Node outside = isCopy ? Get(element, &IXMLDOMNode::cloneNode, VARIANT_TRUE) : element;
+        ASSERT_EQ(Remove(root, element), S_OK);
+        ASSERT_EQ(Remove(document, Get(document, &IXMLDOMNode::get_firstChild)), S_OK);
+        ASSERT_EQ(Insert(root, outside), S_OK);
+        VARIANT_BOOL isSpecified = VARIANT_FALSE;
+        Select(document, "//e/@b")->get_specified(&isSpecified);
+        EXPECT_EQ(isSpecified, VARIANT_TRUE);
+        EXPECT_EQ(XmlOf(document), "<r><e b=\"default\"/></r>");
+    }
 }
 
 TEST(Reading, AnErrorSaysWhatAndWhereAndLeavesTheDocumentAlone) {
@@ -247,6 +266,60 @@ TEST(Reading, APipeThatTheHostNamesIsTakenAtOnceForAMissingFile) {
     EXPECT_EQ(Document().Load(folder / "missing.xml"), INET_E_OBJECT_NOT_FOUND);
     EXPECT_EQ(answer([&] { return Document().Load(pipe); }), INET_E_OBJECT_NOT_FOUND);
     EXPECT_EQ(answer([&] { return AddFile(MakeCache(), "", pipe); }), INET_E_OBJECT_NOT_FOUND);
+}
+
+/// A process that holds a lease on a file, as a file server does for its clients, and gives it up when another process
+/// opens the file. It ends with the test.
+class Lease {
+public:
+    explicit Lease(const std::string& path) {
+        int ready[2];
+        EXPECT_EQ(pipe2(ready, O_CLOEXEC), 0);
+        m_holder = fork();
+        if (m_holder == 0) {
+            Hold(path, ready[1]);
+        }
+        close(ready[1]);
+        char held = 0;
+        EXPECT_EQ(read(ready[0], &held, 1), 1) << "no lease";
+        close(ready[0]);
+    }
+    Lease(const Lease&) = delete;
+    Lease& operator=(const Lease&) = delete;
+
+    ~Lease() {
+        kill(m_holder, SIGKILL);
+        waitpid(m_holder, nullptr, 0);
+    }
+
+private:
+    // Only system calls, as after a fork of a process with threads.
+    [[noreturn]] static void Hold(const std::string& path, int ready) {
+        sigset_t broken;
+        sigemptyset(&broken);
+        sigaddset(&broken, SIGIO);
+        sigprocmask(SIG_BLOCK, &broken, nullptr);
+        const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fcntl(file, F_SETLEASE, F_WRLCK) != 0 || write(ready, "1", 1) != 1) {
+            std::_Exit(1);
+        }
+        int signal = 0;
+        sigwait(&broken, &signal);
+        fcntl(file, F_SETLEASE, F_UNLCK);
+        pause();
+        std::_Exit(0);
+    }
+
+    pid_t m_holder = -1;
+};
+
+TEST(Reading, AFileUnderALeaseIsReadOnceTheLeaseIsGivenUp) {
+    const TemporaryFolder folder;
+    const std::string path = folder.Write("a.xml", "<r>leased</r>");
+    const Lease lease(path);
+    const Document document;
+    ASSERT_EQ(document.Load(path), S_OK) << document.Error().reason;
+    EXPECT_EQ(TextOf(document), "leased");
 }
 
 TEST(Reading, ExternalPartsAreSoughtFromWhereTheyAreDeclared) {

@@ -1,10 +1,13 @@
-// A program of its own, since it stands in for fsync: a test acts there, after a save has written all and before it
-// renames, as another process could.
+// A program of its own, since it stands in for fsync and the renames: a test acts there, after a save has written all
+// and before it renames, as another process could, or follows the order in which the save makes its changes durable.
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <functional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "tests/platform/xml/Engine.h"
 #include "tests/support/TemporaryFolder.h"
@@ -13,13 +16,39 @@ namespace {
 
 std::function<void()> beforeSync;
 
+/// "rename", or "fsync" and what was synced, while a test listens.
+std::vector<std::string>* heard = nullptr;
+
+void Hear(std::string call) {
+    if (heard != nullptr) {
+        heard->push_back(std::move(call));
+    }
+}
+
+std::string PathOf(int descriptor) {
+    std::string path(4096, '\0');
+    const std::string link = "/proc/self/fd/" + std::to_string(descriptor);
+    path.resize(std::max<ssize_t>(readlink(link.c_str(), path.data(), path.size()), 0));
+    return path;
+}
+
 }  // namespace
 
 extern "C" int fsync(int descriptor) {
     if (const std::function<void()> act = std::exchange(beforeSync, nullptr)) {
         act();
     }
+    Hear("fsync " + PathOf(descriptor));
     return static_cast<int>(syscall(SYS_fsync, descriptor));
+}
+
+extern "C" int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned flags) {
+    Hear("rename");
+    return static_cast<int>(syscall(SYS_renameat2, fromFolder, from, toFolder, to, flags));
+}
+
+extern "C" int renameat(int fromFolder, const char* from, int toFolder, const char* to) {
+    return renameat2(fromFolder, from, toFolder, to, 0);
 }
 
 namespace Engine {
@@ -48,6 +77,26 @@ TEST(Saving, AFolderMovedBeforeTheRenameTakesTheFileAlong) {
         EXPECT_EQ(folder.Read("old/a.xml"), "other");
         EXPECT_EQ(CountEntries(folder / "moved"), 1);
         EXPECT_EQ(CountEntries(folder / "old"), 1);
+    }
+}
+
+// Else a power loss soon after a save that returned could bring the old file back, or lose a new one.
+TEST(Saving, SyncsTheFolderAfterTheRename) {
+    for (const bool replaces : {false, true}) {
+        SCOPED_TRACE(replaces ? "replacing" : "new");
+        const TemporaryFolder folder;
+        if (replaces) {
+            folder.Write("a.xml", "old");
+        }
+        std::vector<std::string> calls;
+        heard = &calls;
+        const HRESULT saved = Parsed("<new/>").Save(folder / "a.xml");
+        heard = nullptr;
+        ASSERT_EQ(saved, S_OK);
+        const auto rename = std::find(calls.rbegin(), calls.rend(), "rename");
+        ASSERT_NE(rename, calls.rend());
+        EXPECT_TRUE(std::find(calls.rbegin(), rename, "fsync " + folder.Path().string()) != rename)
+            << testing::PrintToString(calls);
     }
 }
 

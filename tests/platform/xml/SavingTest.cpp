@@ -1,6 +1,8 @@
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdio>
@@ -109,6 +111,61 @@ TEST(Saving, GoesThroughALinkAndKeepsThePermissions) {
     EXPECT_EQ(folder.Read("real/a.xml") + folder.Read("real/new.xml"), "<a/><b/>");
     EXPECT_EQ(fs::status(folder / "real/a.xml").permissions(), permissions);
     EXPECT_TRUE(fs::is_symlink(folder / "link"));
+}
+
+/// Saves as a user of a group of its own and one other, who owns neither the file nor the folder, and ends with 1 when
+/// the save fails.
+[[noreturn]] void SaveAsAnotherUser(const std::string& path, uid_t user, gid_t group, gid_t otherGroup) {
+    const bool becameUser =
+        setgroups(1, &otherGroup) == 0 && setresgid(group, group, group) == 0 && setresuid(user, user, user) == 0;
+    std::_Exit(becameUser && Parsed("<new/>").Save(path) == S_OK ? 0 : 1);
+}
+
+TEST(Saving, KeepsTheGroupWhereTheUserMaySetIt) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "only root can save as another user";
+    }
+    constexpr uid_t Owner = 4200, User = 4201;
+    constexpr gid_t UsersGroup = 4201, UsersOtherGroup = 4202, ForeignGroup = 4203;
+    const struct {
+        gid_t group;
+        gid_t kept;
+    } cases[] = {{UsersOtherGroup, UsersOtherGroup}, {ForeignGroup, UsersGroup}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.group);
+        const TemporaryFolder folder;
+        fs::permissions(folder.Path(), fs::perms::all);
+        const std::string path = folder.Write("a.xml", "old");
+        ASSERT_EQ(chown(path.c_str(), Owner, each.group), 0);
+        fs::permissions(path,
+                        fs::perms::all & ~fs::perms::owner_exec & ~fs::perms::group_exec & ~fs::perms::others_exec);
+        EXPECT_EXIT(SaveAsAnotherUser(path, User, UsersGroup, UsersOtherGroup), testing::ExitedWithCode(0), "");
+        struct stat saved {};
+        ASSERT_EQ(stat(path.c_str(), &saved), 0);
+        EXPECT_EQ(folder.Read("a.xml"), "<new/>");
+        EXPECT_EQ(saved.st_gid, each.kept);
+        EXPECT_EQ(saved.st_mode & ALLPERMS, mode_t{0666});
+    }
+}
+
+// Such a folder cannot be opened to be synced alone.
+TEST(Saving, SucceedsInAFolderThatTheUserMayWriteInButNotList) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "only root can save as another user";
+    }
+    constexpr uid_t User = 4201;
+    constexpr gid_t UsersGroup = 4201;
+    for (const bool replaces : {false, true}) {
+        const TemporaryFolder folder;
+        const std::string path = (folder / "a.xml").string();
+        if (replaces) {
+            fs::permissions(folder.Write("a.xml", "old"), fs::perms::all);
+        }
+        fs::permissions(folder.Path(), fs::perms::others_write | fs::perms::others_exec);
+        EXPECT_EXIT(SaveAsAnotherUser(path, User, UsersGroup, UsersGroup), testing::ExitedWithCode(0), "") << replaces;
+        EXPECT_EQ(folder.Read("a.xml"), "<new/>");
+        fs::permissions(folder.Path(), fs::perms::owner_all);
+    }
 }
 
 TEST(Saving, APipeOrADeviceIsRefusedAtOnce) {
