@@ -133,6 +133,13 @@ TEST_F(DiagnosticsTest, ASchemaThatIncludesItselfIsNamedByItsPath) {
     EXPECT_THAT(written, HasSubstr(named));
 }
 
+TEST_F(DiagnosticsTest, ASchemaWhosePathBeginsWithAnothersIsNamedWhole) {
+    ASSERT_TRUE(document->setExternalSchemaFile(File("m.xsd", Schema(""))));
+    const std::wstring longer = File("m.xsdx", Schema("<xs:include schemaLocation='m.xsdx'/>"));
+    EXPECT_FALSE(document->setExternalSchemaFile(longer));
+    EXPECT_THAT(written, HasSubstr("The schema document '" + Utf16ToAnsi(longer) + "' cannot include itself"));
+}
+
 TEST_F(DiagnosticsTest, AnImportThatTheServerSendsToAFileIsRefusedAndTraced) {
     HttpServer server;
     const std::string file = "file://" + Utf16ToAnsi(File("o.xsd", Schema("")));
