@@ -67,12 +67,17 @@ TEST_F(ShortOfMemoryTest, AReadingThatRunsShortIsReported) {
 
 TEST_F(ShortOfMemoryTest, ATextThatDoesNotFitIsExplained) {
     const RefPointer<ImpElement> root = Given("<r>" + std::string(Room / 2, 't') + "</r>");
-    for (const auto ask : {&ImpNode::getText, &ImpNode::getXml}) {
+    const std::function<void(RefPointer<std::wstring>&)> asks[] = {
+        [&](RefPointer<std::wstring>& holder) { root->getText(holder); },
+        [&](RefPointer<std::wstring>& holder) { root->getXml(holder); },
+        [&](RefPointer<std::wstring>& holder) { document->save(holder, true); },
+    };
+    for (const auto& ask : asks) {
         ExpectInLittleRoom(
             [&] {
                 RefPointer<std::wstring> holder;
                 try {
-                    (root.Get()->*ask)(holder);
+                    ask(holder);
                     return std::string("given");
                 } catch (const IDOMException& error) {
                     return "code " + std::to_string(error.code) + ": " + error.GetNote();
