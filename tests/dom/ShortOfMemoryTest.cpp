@@ -55,10 +55,16 @@ TEST_F(ShortOfMemoryTest, AReadingThatRunsShortIsReported) {
     const std::wstring path = File("r.xml", text);
     HttpServer server;
     const std::string url = server.Serve("/r.xml", text);
+    // UTF-16 and UCS-4 that take more than the room to decode.
+    const std::u32string wide = U"\xFEFF<r>" + std::u32string(Room / 2, U't') + U"</r>";
+    std::string utf16 = Encode(wide, "21");
+    std::string ucs4 = Encode(wide, "4321");
     const std::function<bool()> readings[] = {
         [&] { return Parse(text); },
         [&] { return document->load(path, false); },
         [&] { return document->load(std::wstring(url.begin(), url.end()), false); },
+        [&] { return ParseInPlace(*document, utf16); },
+        [&] { return ParseInPlace(*document, ucs4); },
     };
     for (const auto& read : readings) {
         ExpectInLittleRoom([&] { return Reading(read); }, "^not read, because Memory ran out\\.\n$");
