@@ -56,7 +56,7 @@ TEST_F(ParseTest, CuttingIsNoWayRoundAProhibitedUnmetOrBrokenDtd) {
 }
 
 TEST_F(ParseTest, SkipsJunkBeforeTheDeclaration) {
-    for (const std::string& junk : {"\n"s, "HTTP/1.1 200 OK\r\n\r\n"s, "\x89\xFF\xC0"s, "\0\1\0"s, "a\0b"s}) {
+    for (const std::string& junk : {"\n"s, "HTTP/1.1 200 OK\r\n\r\n"s, "\x89\xFF\xC0"s}) {
         document->removeChild(Root());
         EXPECT_EQ(Name(Given(junk + "<?xml version='1.0'?><r/>")), L"r") << junk;
     }
@@ -65,6 +65,16 @@ TEST_F(ParseTest, SkipsJunkBeforeTheDeclaration) {
     EXPECT_FALSE(Parse("junk\n\n\n<?xml version='1.0'?>\n<r></s>"));
     EXPECT_THAT(errors, testing::ElementsAre(testing::Field(&ParseErrorRecord::line, 2)));
     EXPECT_FALSE(Parse("\xEF\xBB\xBFjunk<?xml version='1.0'?><r/>"));
+}
+
+TEST_F(ParseTest, ANulBeforeTheDeclarationEndsTheText) {
+    for (const std::string& junk : {"\0"s, "\0\1\0"s, "a\0b"s}) {
+        EXPECT_FALSE(Parse(junk + "<?xml version='1.0'?><r/>")) << junk;
+    }
+    EXPECT_THAT(errors,
+                testing::ElementsAre(testing::Field(&ParseErrorRecord::reason, L"Document is empty"),
+                                     testing::Field(&ParseErrorRecord::reason, L"Document is empty"),
+                                     testing::Field(&ParseErrorRecord::reason, L"Start tag expected, '<' not found")));
 }
 
 TEST_F(ParseTest, NeverCutsMarkup) {
