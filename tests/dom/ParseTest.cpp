@@ -151,6 +151,39 @@ TEST_F(ParseTest, BytesThatEndInHalfACharacterAreRefusedWhereTheyStand) {
     }
 }
 
+TEST_F(ParseTest, BytesThatCutTheMarkupShortAreNamed) {
+    const struct {
+        std::u32string text;
+        std::string order;
+        std::size_t cut;
+        std::wstring named;
+    } cases[] = {
+        {U"<r></r>", "4321", 1, L"0x3E 0x00 0x00"},
+        {U"\xFEFF<r></r>", "1234", 3, L"0x00"},
+        {U"<?xml version='1.0'?><r/>", "21", 1, L"0x3E"},
+        {U"\xFEFF<r>\n<", "12", 1, L"0x00"},
+    };
+    for (const auto& [text, order, cut, named] : cases) {
+        SCOPED_TRACE(order + " " + std::to_string(text.size()));
+        std::string bytes = Encode(text, order);
+        bytes.resize(bytes.size() - cut);
+        EXPECT_FALSE(Parse(bytes));
+        EXPECT_FALSE(document->load(File("cut.xml", bytes), false));
+        EXPECT_THAT(errors,
+                    testing::Each(testing::Field(&ParseErrorRecord::reason,
+                                                 L"input conversion failed due to input error, bytes " + named)));
+        EXPECT_EQ(errors.size(), 2U);
+        errors.clear();
+    }
+    // A fault far from the end is the parser's to name.
+    std::string bytes = Encode(U"\xFEFF<r>\n<<e/>\n</r>", "4321");
+    bytes.pop_back();
+    EXPECT_FALSE(Parse(bytes));
+    EXPECT_THAT(errors, testing::ElementsAre(
+                            testing::AllOf(testing::Field(&ParseErrorRecord::reason, L"StartTag: invalid element name"),
+                                           testing::Field(&ParseErrorRecord::line, 2))));
+}
+
 TEST_F(ParseTest, HalfASurrogatePairIsNamedByItsBytesAsLoadNamesThem) {
     for (const std::string order : {"21", "12"}) {
         const std::string bytes = Encode(U"\xFEFF<r>\n\xD800</r>", order);
