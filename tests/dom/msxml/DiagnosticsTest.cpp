@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <cwchar>
 
 #include "base/Encodings.h"
@@ -119,6 +121,25 @@ TEST_F(DiagnosticsTest, TheTraceSaysWhyASchemaWasRefused) {
         written.clear();
         EXPECT_FALSE(document->setExternalSchemaFile(path));
         EXPECT_THAT(written, testing::ContainsRegex("XMLParser: .*" + Utf16ToAnsi(path) + ".*" + cause)) << cause;
+    }
+}
+
+TEST_F(DiagnosticsTest, ASchemaThatCannotBeReadIsNamedAsLoadNamesIt) {
+    std::filesystem::create_directory(folder / "folder");
+    ASSERT_EQ(mkfifo((folder / "pipe").c_str(), S_IRWXU), 0);
+    const std::pair<std::wstring, std::string> unreadable[] = {
+        {File("unfinished.xsd", "<r>"), "Premature end of data"},
+        {(folder / "pipe").wstring(), "it is not a regular file"},
+        {L"/dev/zero", "it is not a regular file"},
+        {(folder / "folder").wstring(), "Is a directory"},
+    };
+    for (const auto& [path, cause] : unreadable) {
+        const std::string named = Utf16ToAnsi(path) + ".*" + cause;
+        EXPECT_THAT(StandardErrorOf([&, &path = path] { document->setExternalSchemaLocation(L"urn:t", path); }),
+                    testing::ContainsRegex("pDoc->load.*\n.*" + named));
+        written.clear();
+        EXPECT_FALSE(document->setExternalSchemaFile(path));
+        EXPECT_THAT(written, testing::ContainsRegex("XMLParser: .*" + named));
     }
 }
 
