@@ -133,6 +133,11 @@ void Report(HRESULT result, const wchar_t* heading) {
     }
 }
 
+void ReportReason(HRESULT result, const std::wstring& reason, const wchar_t* heading) {
+    Platform::PrintWide(stderr, L"%s", heading);
+    Platform::PrintWide(stderr, L"Error %08X: %s\n", static_cast<DWORD>(result), reason.c_str());
+}
+
 void ReportAndThrow(HRESULT result, const wchar_t* heading) {
     Report(result, heading);
     if (FAILED(result)) {

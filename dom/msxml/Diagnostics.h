@@ -45,4 +45,7 @@ void Report(HRESULT result, const wchar_t* heading);
 /// The same, and then a failure is thrown as a bare, negative long.
 void ReportAndThrow(HRESULT result, const wchar_t* heading);
 
+/// Writes `heading`, and then the number with the reason that was given for it in place of the system's text.
+void ReportReason(HRESULT result, const std::wstring& reason, const wchar_t* heading);
+
 }  // namespace DOM

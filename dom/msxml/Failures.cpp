@@ -36,9 +36,9 @@ void ThrowDomError(int code) {
     throw IDOMException(code);
 }
 
-void CheckAndExplain(HRESULT result) {
+void CheckAndExplain(HRESULT result, int code) {
     if (FAILED(result)) {
-        throw IDOMException(IDOMException::INVALID_ACCESS_ERR).SetNote(Utf16ToAnsi(ReasonFor(result)));
+        throw IDOMException(code).SetNote(Utf16ToAnsi(ReasonFor(result)));
     }
 }
 

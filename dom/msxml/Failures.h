@@ -34,6 +34,6 @@ inline void Check(HRESULT result, int code = IDOMException::INVALID_ACCESS_ERR) 
 std::wstring ReasonFor(HRESULT result);
 
 /// As Check, with the reason that the failed call gave, or else the system's text for its result, as the note.
-void CheckAndExplain(HRESULT result);
+void CheckAndExplain(HRESULT result, int code = IDOMException::INVALID_ACCESS_ERR);
 
 }  // namespace DOM

@@ -220,7 +220,7 @@ std::size_t InputBuffer::UnitSize() const noexcept {
 }
 
 std::optional<InputBuffer> InputBuffer::FromDeclaration() const noexcept {
-    const std::string_view text = AsText(m_bytes);
+    const std::string_view text = UpToNul(AsText(m_bytes));
     const std::size_t start = m_isEncodingAssumed ? text.find(DeclarationStart) : 0;
     if (start == 0 || start == std::string_view::npos || !IsDeclarationAt(text.substr(start)) ||
         IsMarkup(text.substr(0, start))) {

@@ -48,7 +48,7 @@ public:
     bool WasBigEndian() const noexcept { return m_wasBigEndian; }
 
     /// The part from the XML declaration on, if junk stands before it and nothing has told the encoding. Markup in
-    /// front is never junk, nor is "<?xm" that begins another processing instruction.
+    /// front is never junk, nor is "<?xm" that begins another processing instruction, nor a NUL.
     std::optional<InputBuffer> FromDeclaration() const noexcept;
 
 private:

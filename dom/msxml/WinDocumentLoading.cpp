@@ -1,4 +1,7 @@
 // How a document gets its content: from a path or URL, or from a buffer.
+#include <new>
+
+#include "DrevanVelkor/ComError.h"
 #include "DrevanVelkor/SystemException.h"
 #include "dom/msxml/Calls.h"
 #include "dom/msxml/Diagnostics.h"
@@ -86,6 +89,20 @@ HRESULT LoadBuffer(const ComPtr<IXMLDOMDocument2>& document, const InputBuffer& 
     return BufferText(*buffer.FromDeclaration()).LoadInto(document);
 }
 
+/// As LoadBuffer, where a text that memory cannot hold once decoded is a shortage of the reading like any other.
+HRESULT ReadBuffer(const ComPtr<IXMLDOMDocument2>& document, const InputBuffer& buffer) {
+    try {
+        return LoadBuffer(document, buffer);
+    } catch (const std::bad_alloc&) {
+        return E_OUTOFMEMORY;
+    } catch (const _com_error& failure) {
+        if (failure.Error() != E_OUTOFMEMORY) {
+            throw;
+        }
+        return E_OUTOFMEMORY;
+    }
+}
+
 /// The attribute as "SelectionNamespaces" wants it; empty unless it declares a prefix. That list has no escapes, so a
 /// namespace that holds both kinds of quote is left out.
 std::wstring PrefixDeclaration(IXMLDOMNode& attribute) {
@@ -151,7 +168,7 @@ bool WinDocument::parse(unsigned char* bytes, unsigned length) {
     document->put_preserveWhiteSpace(VARIANT_TRUE);
     ApplyReadSettings(*document.Get());
     const ShortageReport& shortage = ShortageReport::Prepared();
-    const bool isRead = FinishReading(document, LoadBuffer(document, InputBuffer({bytes, length})), shortage);
+    const bool isRead = FinishReading(document, ReadBuffer(document, InputBuffer({bytes, length})), shortage);
     // After a failure this applies to the earlier content.
     setupXPathNamespaces();
     return isRead;

@@ -26,31 +26,58 @@ constexpr const wchar_t* SchemaCacheClasses[] = {
     L"{F5078F34-C551-11D3-89B9-0000F81FE221}",
 };
 
+/// What MSXML says about a document that it did not load.
+struct LoadFailure {
+    HRESULT code;
+    std::wstring reason;
+};
+
+LoadFailure LoadFailureOf(IXMLDOMDocument2& document) {
+    ComPtr<IXMLDOMParseError> error;
+    LONG code = E_FAIL;
+    if (FAILED(document.get_parseError(error.Receive())) || !error || FAILED(error->get_errorCode(&code))) {
+        return {E_FAIL, GetHresultText(E_FAIL)};
+    }
+    return {code, MakeParseErrorRecord(*error.Get()).reason};
+}
+
+/// Why MSXML cannot read what lies at the path at all, in the words of `load`; empty when it can, whatever the text.
+std::wstring UnreadableCause(const std::wstring& path) {
+    const ComPtr<IXMLDOMDocument2> trial = WinDocument::createMsxmlDocument();
+    if (!trial) {
+        return {};
+    }
+    ReadInIsolation(*trial.Get());
+    if (LoadResource(*trial.Get(), path)) {
+        return {};
+    }
+    const LoadFailure failure = LoadFailureOf(*trial.Get());
+    return failure.code == XML_E_NOT_WELL_FORMED ? std::wstring() : failure.reason;
+}
+
 /// Why the file offers no schema; empty when it has content. Throws FileException for a file that exists and cannot
-/// be read.
+/// be read. The file layer cannot open a folder, and reads nothing from a pipe or a device, as from an empty file:
+/// MSXML, which reads none of them, says what they are.
 std::wstring LackOfContent(const std::wstring& path) {
     const FileSpec file{FilePath(path)};
     if (!file.Exists()) {
         return GetHresultText(HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND));
     }
-    // Shared, because other threads may be adding the same schema to their documents.
-    const FileChannel channel = file.Open(OpenRead | OpenShareRead);
-    char first = 0;
     std::uint32_t count = 0;
-    if (file.GetSize() != 0) {
-        channel.Read(&first, sizeof first, &count);
+    if (!file.IsFolder()) {
+        // Shared, because other threads may be adding the same schema to their documents.
+        const FileChannel channel = file.Open(OpenRead | OpenShareRead);
+        char first = 0;
+        if (file.GetSize() != 0) {
+            channel.Read(&first, sizeof first, &count);
+        }
+        channel.Close();
     }
-    channel.Close();
-    return count != 0 ? std::wstring() : L"The file is empty.";
-}
-
-/// What MSXML says about a document that it did not load.
-std::wstring LoadFailureOf(IXMLDOMDocument2& document) {
-    ComPtr<IXMLDOMParseError> error;
-    if (FAILED(document.get_parseError(error.Receive())) || !error) {
-        return GetHresultText(E_FAIL);
+    if (count != 0) {
+        return {};
     }
-    return MakeParseErrorRecord(*error.Get()).reason;
+    const std::wstring unreadable = UnreadableCause(path);
+    return unreadable.empty() ? L"The file is empty." : unreadable;
 }
 
 /// The cause, after the schema's path or URL unless it names that already.
@@ -73,7 +100,7 @@ std::optional<std::wstring> ReadTargetNamespace(const std::wstring& path, std::w
     ComPtr<IXMLDOMElement> root;
     Variant value;
     if (!LoadResource(*schema.Get(), path)) {
-        cause = LoadFailureOf(*schema.Get());
+        cause = LoadFailureOf(*schema.Get()).reason;
         return std::nullopt;
     }
     if (FAILED(schema->get_documentElement(root.Receive())) ||
@@ -103,16 +130,23 @@ bool WinDocument::setExternalSchemaLocation(const std::wstring& nSpace, const st
            L"Error executing \"pDoc->setProperty( CComBSTR(L\"ProhibitDTD\"), CComVariant(false))\"\n");
 
     VARIANT_BOOL isSuccessful = VARIANT_FALSE;
-    ReportAndThrow(pDoc->load(MakeStringVariant(newValue), &isSuccessful),
-                   L"Error executing \"pDoc->load(CComVariant(newValue.c_str()), &isSuccessful)\"\n");
-    const bool isLoaded = isSuccessful == VARIANT_TRUE;
-    if (!isLoaded) {
-        TraceParserError(
-            ("load schema returned an error: " + Cause(newValue, LoadFailureOf(*pDoc.Get())) + "\n").c_str());
+    const HRESULT loaded = pDoc->load(MakeStringVariant(newValue), &isSuccessful);
+    const std::optional<LoadFailure> failure =
+        isSuccessful == VARIANT_TRUE ? std::nullopt : std::optional(LoadFailureOf(*pDoc.Get()));
+    const wchar_t* const loadHeading =
+        L"Error executing \"pDoc->load(CComVariant(newValue.c_str()), &isSuccessful)\"\n";
+    // S_FALSE, which has no text, says only that the document did not load: its parse error says why.
+    if (loaded == S_FALSE && failure) {
+        ReportReason(failure->code, AnsiToUtf16(Cause(newValue, failure->reason)), loadHeading);
+    } else {
+        ReportAndThrow(loaded, loadHeading);
+    }
+    if (failure) {
+        TraceParserError(("load schema returned an error: " + Cause(newValue, failure->reason) + "\n").c_str());
     }
     const HRESULT added = mpXS->add(Bstr(nSpace).Get(), Variant::Dispatch(pDoc.Get()));
     // A document that did not load has had its cause traced.
-    if (const std::wstring refusal = FAILED(added) ? ReasonFor(added) : std::wstring(); isLoaded && !refusal.empty()) {
+    if (const std::wstring refusal = FAILED(added) ? ReasonFor(added) : std::wstring(); !failure && !refusal.empty()) {
         TraceRefusal(newValue, refusal);
     }
     ReportAndThrow(added,

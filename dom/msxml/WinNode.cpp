@@ -12,13 +12,6 @@ IXMLDOMNode* NodeOf(const RefPointer<WinNode>& argument) {
     return Required(argument).getMsxmlNode().Get();
 }
 
-/// A text of the whole subtree, which may not fit in memory: the note of the failure says why.
-Bstr AskForWhole(const ComPtr<IXMLDOMNode>& node, HRESULT (IXMLDOMNode::*method)(BSTR*)) {
-    Bstr text;
-    CheckAndExplain((Required(node).*method)(text.Receive()));
-    return text;
-}
-
 }  // namespace
 
 void* WinNode::operator new(std::size_t size) {
@@ -160,7 +153,7 @@ RefPointer<WinNode> WinNode::selectSingleNode(const std::wstring& expression) {
 }
 
 const std::wstring& WinNode::getText(RefPointer<std::wstring>& holder) {
-    return Deliver(AskForWhole(m_node, &IXMLDOMNode::get_text), holder);
+    return Deliver(Ask(m_node, &IXMLDOMNode::get_text), holder);
 }
 
 void WinNode::setText(const std::wstring& text) {
@@ -186,7 +179,7 @@ bool WinNode::getAttributeAsInt(const std::wstring& name, int& value) {
 }
 
 const std::wstring& WinNode::getXml(RefPointer<std::wstring>& holder) {
-    return Deliver(AskForWhole(m_node, &IXMLDOMNode::get_xml), holder);
+    return Deliver(Ask(m_node, &IXMLDOMNode::get_xml), holder);
 }
 
 }  // namespace DOM

@@ -9,7 +9,7 @@ namespace {
 /// Unlike every other failed call, this one is reported as "not found".
 Variant AskIdentifier(const ComPtr<IXMLDOMNotation>& notation, HRESULT (IXMLDOMNotation::*method)(VARIANT*)) {
     Variant identifier;
-    Check((Required(notation).*method)(identifier.Receive()), IDOMException::NOT_FOUND_ERR);
+    CheckAndExplain((Required(notation).*method)(identifier.Receive()), IDOMException::NOT_FOUND_ERR);
     return identifier;
 }
 

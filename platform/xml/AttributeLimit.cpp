@@ -1,6 +1,8 @@
 #include "platform/xml/AttributeLimit.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstring>
 #include <iterator>
 #include <utility>
 
@@ -16,6 +18,21 @@ constexpr int AttributeFields = 5;
 constexpr int DeclarationFields = 2;
 constexpr int Room = AttributeLimit::MaxAttributes * AttributeFields;
 constexpr std::uint64_t EntityPairsPerByte = 16;
+
+// libxml2 numbers a version as 10000 times the major number, plus 100 times the minor, plus the release.
+constexpr int KnownSeries = 209;
+constexpr int ReleasesInSeries = 100;
+
+/// The version of the libxml2 that the process runs, which may be a later series than the one that it was built with.
+int RunningVersion() {
+    static const int version = [] {
+        const char* const text = xmlParserVersion;
+        int number = 0;
+        std::from_chars(text, text + std::strlen(text), number);
+        return number;
+    }();
+    return version;
+}
 
 std::string Limit() {
     return "more than " + std::to_string(AttributeLimit::MaxAttributes) + " attributes";
@@ -58,14 +75,26 @@ void AttributeLimit::CheckCount(int count) {
     }
 }
 
+bool AttributeLimit::KnowsParserTables(int libxml2Version) {
+    return libxml2Version / ReleasesInSeries == KnownSeries;
+}
+
+AttributeLimit::AttributeLimit() : m_knowsParserTables(KnowsParserTables(RunningVersion())) {}
+
 // A new parser has none yet, and frees what it holds.
 void AttributeLimit::Prepare(xmlParserCtxt& parser) {
+    if (!m_knowsParserTables) {
+        return;
+    }
     parser.atts = static_cast<const xmlChar**>(Allocated(xmlMalloc(Room * sizeof(xmlChar*))));
     parser.attallocs = static_cast<int*>(Allocated(xmlMalloc(MaxAttributes * sizeof(int))));
     parser.maxatts = Room;
 }
 
 void AttributeLimit::CheckWhileReading(const xmlParserCtxt& parser) const {
+    if (!m_knowsParserTables) {
+        return;
+    }
     const int inScope = m_openScopes.empty() ? 0 : m_openScopes.back();
     if (parser.maxatts > Room || (parser.nsNr - inScope) / DeclarationFields > MaxAttributes) {
         RefuseTag();
@@ -74,7 +103,7 @@ void AttributeLimit::CheckWhileReading(const xmlParserCtxt& parser) const {
 
 void AttributeLimit::StartTag(const xmlParserCtxt& parser, int count, bool isInMainParser) {
     CheckCount(count);
-    if (isInMainParser) {
+    if (isInMainParser && m_knowsParserTables) {
         m_openScopes.push_back(parser.nsNr);
     }
 }

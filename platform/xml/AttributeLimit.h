@@ -14,7 +14,9 @@ namespace Platform::Xml {
 
 /// Keeps an element from having more attributes than any real document gives one. libxml2 compares each attribute of a
 /// start tag, and each default for it, with all the others, so that time grows with the square of their number; and it
-/// does so once it has read the whole tag. The tag is counted while it is being read instead.
+/// does so once it has read the whole tag. The tag is counted while it is being read instead, from the parser's own
+/// tables. Those are laid out differently in the later series that share the soname of 2.9, so there the tag is
+/// counted only once it has been read.
 class AttributeLimit {
 public:
     /// Namespace declarations and defaults included.
@@ -22,6 +24,11 @@ public:
 
     /// Fails when a tag has more than that: `count`, with what a schema adds.
     static void CheckCount(int count);
+
+    /// Whether the parser's tables are laid out as in the 2.9 series, for a libxml2 of that version: 20914 for 2.9.14.
+    static bool KnowsParserTables(int libxml2Version);
+
+    AttributeLimit();
 
     /// Gives the parser room for as many attributes as are allowed, so that it makes more only for a tag with more.
     void Prepare(xmlParserCtxt& parser);
@@ -67,6 +74,7 @@ private:
     std::vector<int> m_openScopes;  ///< for each open element, the parser's declarations in scope
     std::unordered_map<std::string, Declarations> m_declared;
     bool m_defaultsNamespaces = false;
+    bool m_knowsParserTables;  ///< in the libxml2 that the process runs
 };
 
 }  // namespace Platform::Xml

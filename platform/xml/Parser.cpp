@@ -18,6 +18,10 @@ namespace {
 // The engine names no more of the bytes that it could not convert.
 constexpr std::size_t MaxNamedBytes = 4;
 
+// How far ahead of where it stands the parser looks for what a tag needs, such as the '>' after a '/'. When it fails
+// so near the end of a text that the end cut short, the missing character is the cause.
+constexpr std::ptrdiff_t EndLookAhead = 2;
+
 // The parser passes five pointers for each attribute.
 enum AttributeField { LocalField, PrefixField, UriField, ValueField, ValueEndField, FieldCount };
 
@@ -104,18 +108,30 @@ void Parser::Run() {
     RefuseCutShortEnd();
 }
 
-/// The parser leaves the first bytes of a character that the end cut short unconverted, and says nothing of them.
 void Parser::RefuseCutShortEnd() {
+    if (const std::optional<Undecodable> undecodable = FirstUndecodable()) {
+        NoteEncoding();
+        throw Failure{XML_E_NOT_WELL_FORMED, ConversionFailure(undecodable->bytes), Line()};
+    }
+}
+
+/// The parser leaves the first bytes of a character that the end cut short unconverted, and says nothing of them.
+std::optional<Undecodable> Parser::FirstUndecodable() const {
     std::optional<Undecodable> undecodable = m_source.FirstUndecodable();
     if (const xmlParserInputBuffer* const buffer = m_mainInput->buf;
         !undecodable && buffer != nullptr && buffer->encoder != nullptr && xmlBufUse(buffer->raw) != 0) {
         undecodable = Undecodable{Undecodable::AtTheEnd, std::string(AsChars(xmlBufContent(buffer->raw)),
                                                                      std::min(xmlBufUse(buffer->raw), MaxNamedBytes))};
     }
-    if (undecodable) {
-        NoteEncoding();
-        throw Failure{XML_E_NOT_WELL_FORMED, ConversionFailure(undecodable->bytes), Line()};
+    return undecodable;
+}
+
+/// Whether the parser has come to the bytes: where they stand, or the end that cut them short.
+bool Parser::HasReached(const Undecodable& undecodable) const {
+    if (undecodable.offset == Undecodable::AtTheEnd) {
+        return m_hasReadAll && m_mainInput->end - m_mainInput->cur <= EndLookAhead;
     }
+    return undecodable.offset <= m_mainInput->consumed + (m_mainInput->cur - m_mainInput->base);
 }
 
 void Parser::SetUp() {
@@ -277,6 +293,7 @@ int Parser::ReadInput(void* self, char* buffer, int capacity) noexcept {
         count =
             parser.m_firstBlock.empty() ? parser.Read(buffer, capacity) : parser.m_firstBlock.copy(buffer, capacity);
         parser.m_firstBlock.remove_prefix(std::min(count, parser.m_firstBlock.size()));
+        parser.m_hasReadAll = count == 0;
     });
     return static_cast<int>(count);
 }
@@ -348,11 +365,13 @@ void Parser::OnError(const xmlError& error) {
     }
     if (BreaksWellFormedness(error)) {
         NoteEncoding();
-        // The source put a forbidden character in place of bytes that are none, and the parser has reached it.
-        if (const std::optional<Undecodable> undecodable = m_source.FirstUndecodable();
-            undecodable && m_mainInput != nullptr &&
-            undecodable->offset <= m_mainInput->consumed + (m_mainInput->cur - m_mainInput->base)) {
-            reason = ConversionFailure(undecodable->bytes);
+        // The source put a forbidden character in place of bytes that are none, or the end cut a character short,
+        // and the parser has reached it: whatever it says of what it found there, those bytes are the cause.
+        if (m_mainInput != nullptr) {
+            if (const std::optional<Undecodable> undecodable = FirstUndecodable();
+                undecodable && HasReached(*undecodable)) {
+                reason = ConversionFailure(undecodable->bytes);
+            }
         }
         throw Failure{XML_E_NOT_WELL_FORMED, std::move(reason)};
     }

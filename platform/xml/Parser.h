@@ -41,6 +41,8 @@ private:
     void SetUp();
     void RefuseMarkOfText() const;
     void RefuseCutShortEnd();
+    std::optional<Undecodable> FirstUndecodable() const;
+    bool HasReached(const Undecodable& undecodable) const;
     void InstallContentHandlers(xmlSAXHandler& handlers);
     void InstallDtdHandlers(xmlSAXHandler& handlers);
     static int ReadInput(void* self, char* buffer, int capacity) noexcept;
@@ -74,6 +76,7 @@ private:
     std::string m_encodingName;
     std::string m_prologBytes;
     std::uint64_t m_readLength = 0;
+    bool m_hasReadAll = false;  ///< the source has said that it has nothing more
     bool m_isInProlog = true;
     std::exception_ptr m_failure;
     long m_failureLine = 0;

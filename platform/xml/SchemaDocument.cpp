@@ -1,5 +1,7 @@
 #include "platform/xml/SchemaDocument.h"
 
+#include <algorithm>
+
 #include "platform/xml/Reader.h"
 #include "platform/xml/TreeEdits.h"
 #include "platform/xml/Walk.h"
@@ -9,11 +11,13 @@ namespace Platform::Xml {
 namespace {
 
 constexpr std::string_view LocationAttribute = "schemaLocation";
+constexpr std::string_view AddressStart = "urn:drevan:";
+constexpr std::string_view AddressCharacters = ":0123456789abcdefghijklmnopqrstuvwxyz";
 
 /// In hexadecimal, which libxml2's handling of URIs leaves alone.
 std::string Address(std::string_view kind, std::string_view name) {
     constexpr std::string_view Digits = "0123456789abcdef";
-    std::string address = "urn:drevan:" + std::string(kind) + ":";
+    std::string address = std::string(AddressStart) + std::string(kind) + ":";
     for (const unsigned char byte : name) {
         address.append({Digits[byte >> 4], Digits[byte & 0xF]});
     }
@@ -70,6 +74,18 @@ std::string SchemaDocument::AddressOfDocument(std::string_view identity) {
 
 std::string SchemaDocument::AddressOfNamespace(std::string_view uri) {
     return Address("namespace", uri);
+}
+
+std::string SchemaDocument::WithNames(std::string_view text,
+                                      const std::unordered_map<std::string, std::string>& names) {
+    std::string named;
+    for (std::size_t at = text.find(AddressStart); at != std::string_view::npos; at = text.find(AddressStart)) {
+        const std::size_t length = std::min(text.find_first_not_of(AddressCharacters, at), text.size()) - at;
+        const auto name = names.find(std::string(text.substr(at, length)));
+        named.append(text.substr(0, at)).append(name != names.end() ? name->second : text.substr(at, length));
+        text.remove_prefix(at + length);
+    }
+    return named.append(text);
 }
 
 void SchemaDocument::TakeReference(xmlNode* element, const Location& base) {

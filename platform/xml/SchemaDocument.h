@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/xml/Document.h"
@@ -37,6 +38,10 @@ public:
     /// Where the compiler finds one document, and all documents of one namespace.
     static std::string AddressOfDocument(std::string_view identity);
     static std::string AddressOfNamespace(std::string_view uri);
+
+    /// The text with each address that `names` knows replaced by its name. An address is taken whole, since one may
+    /// begin another.
+    static std::string WithNames(std::string_view text, const std::unordered_map<std::string, std::string>& names);
 
     xmlNode* Root() const { return DocumentOf(m_tree.get()).Root(); }
     const std::string& Identity() const { return m_identity; }

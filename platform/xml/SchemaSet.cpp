@@ -83,29 +83,25 @@ void SchemaSet::Build(Imports imports) {
     try {
         m_compiled = CompileSchema(SchemaDocument::AddressOfNamespace(EntryNamespace), Texts());
     } catch (Failure& failure) {
-        failure.reason = WithNames(std::move(failure.reason));
+        failure.reason = WithNames(failure.reason);
         throw;
     }
 }
 
 /// The compiler knows each document by its address in memory, and says so.
-std::string SchemaSet::WithNames(std::string text) const {
-    const auto replace = [&](const std::string& address, const std::string& name) {
-        for (std::size_t at = text.find(address); at != std::string::npos; at = text.find(address, at + name.size())) {
-            text.replace(at, address.size(), name);
-        }
-    };
+std::string SchemaSet::WithNames(const std::string& text) const {
+    std::unordered_map<std::string, std::string> names;
     for (const Member& member : m_members) {
-        replace(SchemaDocument::AddressOfDocument(member.document->Identity()), member.document->Name());
+        names.emplace(SchemaDocument::AddressOfDocument(member.document->Identity()), member.document->Name());
         for (const SchemaDocument::Reference& reference : member.document->References()) {
-            replace(SchemaDocument::AddressOfNamespace(reference.importedNamespace),
-                    NamespaceName(reference.importedNamespace));
+            names.emplace(SchemaDocument::AddressOfNamespace(reference.importedNamespace),
+                          NamespaceName(reference.importedNamespace));
         }
     }
     for (const auto& [uri, documents] : m_entryPoints) {
-        replace(SchemaDocument::AddressOfNamespace(uri), NamespaceName(uri));
+        names.emplace(SchemaDocument::AddressOfNamespace(uri), NamespaceName(uri));
     }
-    return text;
+    return SchemaDocument::WithNames(text, names);
 }
 
 void SchemaSet::Follow(const Member& member, const SchemaDocument::Reference& reference, Imports imports) {

@@ -36,7 +36,7 @@ private:
     SchemaDocumentPtr Fetch(const SchemaDocument::Reference& reference);
     bool AddMember(const SchemaDocumentPtr& document, const std::string& uri);
     SchemaTexts Texts() const;
-    std::string WithNames(std::string text) const;
+    std::string WithNames(const std::string& text) const;
 
     std::vector<SchemaDocumentPtr> m_roots;
     std::map<std::string, SchemaDocumentPtr> m_read;  ///< by identity, so that no file is read a second time

@@ -56,7 +56,7 @@ TEST_F(ParseTest, CuttingIsNoWayRoundAProhibitedUnmetOrBrokenDtd) {
 }
 
 TEST_F(ParseTest, SkipsJunkBeforeTheDeclaration) {
-    for (const std::string& junk : {"\n"s, "HTTP/1.1 200 OK\r\n\r\n"s, "\x89\xFF\xC0"s, "\0\1\0"s, "a\0b"s}) {
+    for (const std::string& junk : {"\n"s, "HTTP/1.1 200 OK\r\n\r\n"s, "\x89\xFF\xC0"s}) {
         document->removeChild(Root());
         EXPECT_EQ(Name(Given(junk + "<?xml version='1.0'?><r/>")), L"r") << junk;
     }
@@ -65,6 +65,16 @@ TEST_F(ParseTest, SkipsJunkBeforeTheDeclaration) {
     EXPECT_FALSE(Parse("junk\n\n\n<?xml version='1.0'?>\n<r></s>"));
     EXPECT_THAT(errors, testing::ElementsAre(testing::Field(&ParseErrorRecord::line, 2)));
     EXPECT_FALSE(Parse("\xEF\xBB\xBFjunk<?xml version='1.0'?><r/>"));
+}
+
+TEST_F(ParseTest, ANulBeforeTheDeclarationEndsTheText) {
+    for (const std::string& junk : {"\0"s, "\0\1\0"s, "a\0b"s}) {
+        EXPECT_FALSE(Parse(junk + "<?xml version='1.0'?><r/>")) << junk;
+    }
+    EXPECT_THAT(errors,
+                testing::ElementsAre(testing::Field(&ParseErrorRecord::reason, L"Document is empty"),
+                                     testing::Field(&ParseErrorRecord::reason, L"Document is empty"),
+                                     testing::Field(&ParseErrorRecord::reason, L"Start tag expected, '<' not found")));
 }
 
 TEST_F(ParseTest, NeverCutsMarkup) {
@@ -139,6 +149,39 @@ TEST_F(ParseTest, BytesThatEndInHalfACharacterAreRefusedWhereTheyStand) {
         EXPECT_EQ(errors.size(), 2U);
         errors.clear();
     }
+}
+
+TEST_F(ParseTest, BytesThatCutTheMarkupShortAreNamed) {
+    const struct {
+        std::u32string text;
+        std::string order;
+        std::size_t cut;
+        std::wstring named;
+    } cases[] = {
+        {U"<r></r>", "4321", 1, L"0x3E 0x00 0x00"},
+        {U"\xFEFF<r></r>", "1234", 3, L"0x00"},
+        {U"<?xml version='1.0'?><r/>", "21", 1, L"0x3E"},
+        {U"\xFEFF<r>\n<", "12", 1, L"0x00"},
+    };
+    for (const auto& [text, order, cut, named] : cases) {
+        SCOPED_TRACE(order + " " + std::to_string(text.size()));
+        std::string bytes = Encode(text, order);
+        bytes.resize(bytes.size() - cut);
+        EXPECT_FALSE(Parse(bytes));
+        EXPECT_FALSE(document->load(File("cut.xml", bytes), false));
+        EXPECT_THAT(errors,
+                    testing::Each(testing::Field(&ParseErrorRecord::reason,
+                                                 L"input conversion failed due to input error, bytes " + named)));
+        EXPECT_EQ(errors.size(), 2U);
+        errors.clear();
+    }
+    // A fault far from the end is the parser's to name.
+    std::string bytes = Encode(U"\xFEFF<r>\n<<e/>\n</r>", "4321");
+    bytes.pop_back();
+    EXPECT_FALSE(Parse(bytes));
+    EXPECT_THAT(errors, testing::ElementsAre(
+                            testing::AllOf(testing::Field(&ParseErrorRecord::reason, L"StartTag: invalid element name"),
+                                           testing::Field(&ParseErrorRecord::line, 2))));
 }
 
 TEST_F(ParseTest, HalfASurrogatePairIsNamedByItsBytesAsLoadNamesThem) {

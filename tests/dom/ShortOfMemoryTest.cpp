@@ -55,10 +55,16 @@ TEST_F(ShortOfMemoryTest, AReadingThatRunsShortIsReported) {
     const std::wstring path = File("r.xml", text);
     HttpServer server;
     const std::string url = server.Serve("/r.xml", text);
+    // UTF-16 and UCS-4 that take more than the room to decode.
+    const std::u32string wide = U"\xFEFF<r>" + std::u32string(Room / 2, U't') + U"</r>";
+    std::string utf16 = Encode(wide, "21");
+    std::string ucs4 = Encode(wide, "4321");
     const std::function<bool()> readings[] = {
         [&] { return Parse(text); },
         [&] { return document->load(path, false); },
         [&] { return document->load(std::wstring(url.begin(), url.end()), false); },
+        [&] { return ParseInPlace(*document, utf16); },
+        [&] { return ParseInPlace(*document, ucs4); },
     };
     for (const auto& read : readings) {
         ExpectInLittleRoom([&] { return Reading(read); }, "^not read, because Memory ran out\\.\n$");
@@ -67,12 +73,17 @@ TEST_F(ShortOfMemoryTest, AReadingThatRunsShortIsReported) {
 
 TEST_F(ShortOfMemoryTest, ATextThatDoesNotFitIsExplained) {
     const RefPointer<ImpElement> root = Given("<r>" + std::string(Room / 2, 't') + "</r>");
-    for (const auto ask : {&ImpNode::getText, &ImpNode::getXml}) {
+    const std::function<void(RefPointer<std::wstring>&)> asks[] = {
+        [&](RefPointer<std::wstring>& holder) { root->getText(holder); },
+        [&](RefPointer<std::wstring>& holder) { root->getXml(holder); },
+        [&](RefPointer<std::wstring>& holder) { document->save(holder, true); },
+    };
+    for (const auto& ask : asks) {
         ExpectInLittleRoom(
             [&] {
                 RefPointer<std::wstring> holder;
                 try {
-                    (root.Get()->*ask)(holder);
+                    ask(holder);
                     return std::string("given");
                 } catch (const IDOMException& error) {
                     return "code " + std::to_string(error.code) + ": " + error.GetNote();

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <cwchar>
 
 #include "base/Encodings.h"
@@ -122,6 +124,25 @@ TEST_F(DiagnosticsTest, TheTraceSaysWhyASchemaWasRefused) {
     }
 }
 
+TEST_F(DiagnosticsTest, ASchemaThatCannotBeReadIsNamedAsLoadNamesIt) {
+    std::filesystem::create_directory(folder / "folder");
+    ASSERT_EQ(mkfifo((folder / "pipe").c_str(), S_IRWXU), 0);
+    const std::pair<std::wstring, std::string> unreadable[] = {
+        {File("unfinished.xsd", "<r>"), "Premature end of data"},
+        {(folder / "pipe").wstring(), "it is not a regular file"},
+        {L"/dev/zero", "it is not a regular file"},
+        {(folder / "folder").wstring(), "Is a directory"},
+    };
+    for (const auto& [path, cause] : unreadable) {
+        const std::string named = Utf16ToAnsi(path) + ".*" + cause;
+        EXPECT_THAT(StandardErrorOf([&, &path = path] { document->setExternalSchemaLocation(L"urn:t", path); }),
+                    testing::ContainsRegex("pDoc->load.*\n.*" + named));
+        written.clear();
+        EXPECT_FALSE(document->setExternalSchemaFile(path));
+        EXPECT_THAT(written, testing::ContainsRegex("XMLParser: .*" + named));
+    }
+}
+
 TEST_F(DiagnosticsTest, ASchemaThatIncludesItselfIsNamedByItsPath) {
     const std::wstring path = File("self.xsd", Schema("<xs:include schemaLocation='self.xsd'/>"));
     const std::string named = "The schema document '" + Utf16ToAnsi(path) + "' cannot include itself";
@@ -131,6 +152,13 @@ TEST_F(DiagnosticsTest, ASchemaThatIncludesItselfIsNamedByItsPath) {
     EXPECT_THAT(StandardErrorOf([&] { document->setExternalSchemaLocation(L"urn:t", path); }),
                 testing::EndsWith("(thrown)"));
     EXPECT_THAT(written, HasSubstr(named));
+}
+
+TEST_F(DiagnosticsTest, ASchemaWhosePathBeginsWithAnothersIsNamedWhole) {
+    ASSERT_TRUE(document->setExternalSchemaFile(File("m.xsd", Schema(""))));
+    const std::wstring longer = File("m.xsdx", Schema("<xs:include schemaLocation='m.xsdx'/>"));
+    EXPECT_FALSE(document->setExternalSchemaFile(longer));
+    EXPECT_THAT(written, HasSubstr("The schema document '" + Utf16ToAnsi(longer) + "' cannot include itself"));
 }
 
 TEST_F(DiagnosticsTest, AnImportThatTheServerSendsToAFileIsRefusedAndTraced) {

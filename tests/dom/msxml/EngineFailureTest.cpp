@@ -64,6 +64,34 @@ TEST_F(EngineFailureTest, AFailedStepOfIndentingFallsBackToAPlainSaveForGood) {
     }
 }
 
+TEST_F(EngineFailureTest, AStringThatRunsShortSaysSoInItsNote) {
+    document->setProhibitDTD(false);
+    const auto root = Given("<!DOCTYPE r [<!NOTATION n SYSTEM 's'>]><r a='1'>t</r>");
+    const auto notation = document->getDoctype()->getNotations()->item(0);
+    RefPointer<std::wstring> text;
+    const struct {
+        std::string call;
+        Action ask;
+        int code;
+    } cases[] = {
+        {"get_xml", [&] { document->save(text, true); }, InvalidAccess},
+        {"get_nodeName", [&] { Name(root); }, InvalidAccess},
+        {"getAttribute", [&] { Get(root, &ImpElement::getAttribute, L"a"); }, InvalidAccess},
+        {"get_data", [&] { Get(RefPointer<ImpText>(root->getFirstChild()), &ImpText::getData); }, InvalidAccess},
+        {"get_systemId", [&] { Get(notation, &ImpNotation::getSystemId); }, NotFound},
+    };
+    for (const auto& [call, ask, code] : cases) {
+        const auto failure = Steering::FailCall(call, 1, E_OUTOFMEMORY);
+        try {
+            ask();
+            ADD_FAILURE() << call << " gave its text";
+        } catch (const IDOMException& error) {
+            EXPECT_EQ(error.code, code) << call;
+            EXPECT_EQ(error.GetNote(), "Memory ran out.") << call;
+        }
+    }
+}
+
 TEST_F(EngineFailureTest, AFullDiskIsTheNoteOfAFailedSave) {
     Given("<r/>");
     const auto full = Steering::FailCall("write", 1, ERROR_DISK_FULL);

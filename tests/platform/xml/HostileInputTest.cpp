@@ -7,6 +7,7 @@
 #include <functional>
 #include <thread>
 
+#include "platform/xml/AttributeLimit.h"
 #include "tests/platform/xml/Schemas.h"
 #include "tests/support/HttpServer.h"
 #include "tests/support/TemporaryFolder.h"
@@ -124,6 +125,17 @@ TEST(HostileInput, AnElementWithTooManyAttributesIsRefusedAtOnce) {
     };
     for (const std::string& xml : accepted) {
         EXPECT_EQ(Document(AllowDtd).Parse(xml), S_OK) << xml.substr(0, 60);
+    }
+}
+
+// A library built on 2.9 also runs on the later series that keep its soname, where the tables are laid out otherwise.
+TEST(HostileInput, OnlyTheParserTablesOfLibxml2Series29AreFilledIn) {
+    const std::pair<int, bool> versions[] = {
+        {20914, true},  {20900, true},  {20999, true},  {20813, false}, {21000, false},
+        {21109, false}, {21208, false}, {21309, false}, {21400, false}, {0, false},
+    };
+    for (const auto& [version, isKnown] : versions) {
+        EXPECT_EQ(Platform::Xml::AttributeLimit::KnowsParserTables(version), isKnown) << version;
     }
 }
 
