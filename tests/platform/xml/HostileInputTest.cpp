@@ -345,8 +345,9 @@ TEST(HostileInput, ASubstitutionThroughAMemberOfAUnionIsRefusedInTime) {
 TEST(HostileInput, AReadThatFailsInAParameterEntityOrAnExternalDtdEnds) {
     const TemporaryFolder folder;
     folder.Write("any.dtd", "<!ELEMENT d ANY>\n%e ;");
-    folder.Write("missing.dtd", "<!ENTITY % e SYSTEM 'missing.ent'> %e;");
+    folder.Write("missing.dtd", "<!ENTITY % e SYSTEM 'missing.ent'> %e;\n<!ELEMENT d ANY>\n");
     folder.Write("twice.ent", "<?xml encoding='UTF-8'?><?xml encoding='UTF-8'?>");
+    folder.Write("twice.dtd", "<!ENTITY % e SYSTEM 'twice.ent'> %e;\n<!ELEMENT d ANY>\n");
     const std::string here = folder.Path().string() + "/";
     // Each is refused; one that fails only in an external part is read as it stands while externals are not read.
     const std::pair<std::string, std::string> internal[] = {
@@ -357,8 +358,7 @@ TEST(HostileInput, AReadThatFailsInAParameterEntityOrAnExternalDtdEnds) {
     };
     const std::pair<std::string, std::string> external[] = {
         {"<!DOCTYPE d SYSTEM '" + here + "any.dtd'><d/>", ""},
-        {"<!DOCTYPE d [<!ENTITY % e SYSTEM '" + here + "twice.ent'> %e;]><d/>",
-         "XML declaration allowed only at the start"},
+        {"<!DOCTYPE d SYSTEM '" + here + "twice.dtd'><d/>", "XML declaration allowed only at the start"},
         {"<!DOCTYPE d SYSTEM '" + here + "missing.dtd'><d/>", "missing.ent"},
     };
     const auto check = [&](const std::string& xml, const std::string& reason, unsigned settings, bool fails) {
