@@ -24,6 +24,12 @@ void TreeBuilder::StartElement(const ParsedName& name, long line, bool hasEndTag
 }
 
 void TreeBuilder::AddDeclaration(std::string_view prefix, std::string_view uri) {
+    // The parser refuses such a declaration in a tag, but takes it from a DTD's default, where it could not be read
+    // back.
+    if (const std::size_t colon = prefix.find(':'); colon != std::string_view::npos) {
+        throw Failure{XML_E_NOT_WELL_FORMED,
+                      "Failed to parse QName 'xmlns:" + std::string(prefix.substr(0, colon + 1)) + "'"};
+    }
     m_budget.Spend(prefix.size() + uri.size());
     m_lastAttribute = Xml::AddAttribute(m_parent, MakeNamespaceDeclaration(m_document, prefix, uri), m_lastAttribute);
 }

@@ -119,6 +119,17 @@ TEST(Reading, ADefaultIsWrittenOnceNothingWouldSupplyItAgain) {
     EXPECT_EQ(XmlOf(document), "<r><a d=\"x\"/></r>");
 }
 
+TEST(Reading, ADeclarationThatNoTagCouldHoldIsRefusedAlsoAsADefault) {
+    for (const std::string xml :
+         {"<r><e xmlns:p:q='urn:x'/></r>", "<!DOCTYPE r [<!ATTLIST e xmlns:p:q CDATA 'urn:x'>]><r><e/></r>"}) {
+        const Document document(AllowDtd);
+        EXPECT_EQ(document.Parse(xml), XML_E_NOT_WELL_FORMED) << xml;
+        EXPECT_EQ(document.Error().reason, "Failed to parse QName 'xmlns:p:'") << xml;
+    }
+    EXPECT_EQ(XmlOf(Parsed("<!DOCTYPE r [<!ATTLIST e xmlns:p CDATA 'urn:x'>]><r><e/></r>", AllowDtd)),
+              "<!DOCTYPE r [<!ATTLIST e xmlns:p CDATA 'urn:x'>]><r><e xmlns:p=\"urn:x\"/></r>");
+}
+
 TEST(Reading, ADefaultOutOfTheTreeWhenTheDoctypeGoesIsWrittenOnceItIsBack) {
     for (const bool isCopy : {false, true}) {
         SCOPED_TRACE(isCopy ? "a copy" : "the element");
