@@ -8,6 +8,8 @@
 #include <mutex>
 #include <new>
 
+#include "platform/win32/ProcessExit.h"
+
 namespace Platform {
 
 namespace {
@@ -16,15 +18,11 @@ constexpr std::size_t Granule = 16;
 constexpr std::size_t SizeClassCount = 16;  ///< so that blocks of up to 256 bytes are kept
 constexpr unsigned KeptPerSizeClass = 128;
 
-struct FreeBlock {
-    FreeBlock* next;
-};
-
 /// One thread's free blocks. The thread's own storage holds only a pointer to it, and nothing there has a destructor:
 /// a thread-exit hook of ours that outlived an unload of the library would call code that is gone. The list of caches,
 /// and a key whose destructor is deleted at unload, take its place.
 struct ThreadCache {
-    std::array<FreeBlock*, SizeClassCount> first{};
+    std::array<void*, SizeClassCount> first{};
     std::array<unsigned, SizeClassCount> count{};
     ThreadCache* previous = nullptr;
     ThreadCache* next = nullptr;
@@ -49,12 +47,19 @@ std::size_t BlockSize(std::size_t sizeClass) {
     return (sizeClass + 1) * Granule;
 }
 
+/// A kept block holds the next one in its last word, which alone is left unpoisoned: the leak checker ignores pointers
+/// in poisoned memory, and a cache that the process's exit keeps must show it every block. The first words, where a
+/// freed object had its virtual table, stay poisoned.
+void*& Next(void* block, std::size_t sizeClass) {
+    return *reinterpret_cast<void**>(static_cast<char*>(block) + BlockSize(sizeClass) - sizeof(void*));
+}
+
 /// Called with the lock held.
 void Free(ThreadCache* cache) noexcept {
     for (std::size_t sizeClass = 0; sizeClass < SizeClassCount; ++sizeClass) {
-        while (FreeBlock* const block = cache->first[sizeClass]) {
+        while (void* const block = cache->first[sizeClass]) {
             ASAN_UNPOISON_MEMORY_REGION(block, BlockSize(sizeClass));
-            cache->first[sizeClass] = block->next;
+            cache->first[sizeClass] = Next(block, sizeClass);
             ::operator delete(block);
         }
     }
@@ -66,7 +71,7 @@ void Free(ThreadCache* cache) noexcept {
 }
 
 /// Blocks that the thread frees after this still go back to the global operator delete, but no longer to a cache. A
-/// thread that ends while the process exits may come here after the pools have closed, and freed its cache already.
+/// thread that ends while the library is unloaded may come here after the pools have closed, and freed its cache.
 void EndThread(void* cache) {
     const std::scoped_lock taken(listLock);
     if (!isClosed.load(std::memory_order_relaxed)) {
@@ -76,6 +81,7 @@ void EndThread(void* cache) {
 }
 
 ThreadCache* MakeCache() noexcept {
+    WatchForExit();
     const std::scoped_lock taken(listLock);
     if (isClosed.load(std::memory_order_relaxed)) {
         return &full;
@@ -96,15 +102,19 @@ ThreadCache* MakeCache() noexcept {
     return cache;
 }
 
-/// At unload, and at exit, every cache goes back, and the thread-exit hook with it. A host may still free objects after
-/// this, from a global, an exit handler or another thread, so both ways in look at isClosed before they look into the
-/// thread's cache, which may be gone.
+/// At unload every cache goes back, and the thread-exit hook with it; a static destructor of ours that frees an object
+/// after this finds isClosed set before it looks into the thread's cache, which is gone. At exit everything stays, and
+/// stays reachable from `listed`: a host's threads may still be taking and giving back blocks, and a thread that ends
+/// still gives back its cache.
 struct Closing {
     constexpr Closing() noexcept = default;
     Closing(const Closing&) = delete;
     Closing& operator=(const Closing&) = delete;
 
     ~Closing() {
+        if (ProcessIsExiting()) {
+            return;
+        }
         const std::scoped_lock taken(listLock);
         isClosed.store(true, std::memory_order_relaxed);
         while (listed != nullptr) {
@@ -133,13 +143,13 @@ void* TakeBlock(std::size_t size) {
     if (size == 0 || sizeClass >= SizeClassCount) {
         return ::operator new(size);
     }
-    FreeBlock* const block =
+    void* const block =
         cache != nullptr && !isClosed.load(std::memory_order_relaxed) ? cache->first[sizeClass] : nullptr;
     if (block == nullptr) {
         return ::operator new(BlockSize(sizeClass));
     }
     ASAN_UNPOISON_MEMORY_REGION(block, BlockSize(sizeClass));
-    cache->first[sizeClass] = block->next;
+    cache->first[sizeClass] = Next(block, sizeClass);
     --cache->count[sizeClass];
     return block;
 }
@@ -154,11 +164,10 @@ void GiveBackBlock(void* block, std::size_t size) noexcept {
         cache->count[sizeClass] >= KeptPerSizeClass) {
         return ::operator delete(block);
     }
-    auto* const freed = static_cast<FreeBlock*>(block);
-    freed->next = cache->first[sizeClass];
-    cache->first[sizeClass] = freed;
+    Next(block, sizeClass) = cache->first[sizeClass];
+    cache->first[sizeClass] = block;
     ++cache->count[sizeClass];
-    ASAN_POISON_MEMORY_REGION(block, BlockSize(sizeClass));
+    ASAN_POISON_MEMORY_REGION(block, BlockSize(sizeClass) - sizeof(void*));
 }
 
 }  // namespace Platform
