@@ -37,6 +37,17 @@ constinit ThreadCache full = [] {
 
 thread_local constinit ThreadCache* own = nullptr;
 
+/// The cache of the first thread to keep blocks, most often the host's main thread, which does most of the work. That
+/// thread finds it by its thread pointer, which no other live thread has, with no call into the C library for its
+/// thread storage, which would come at every block. It is never freed, so that any thread may compare with its owner at
+/// any time; when its thread ends it is emptied, and the next thread to make a cache takes it.
+struct FirstCache {
+    std::atomic<const void*> owner{nullptr};
+    ThreadCache cache;
+};
+
+constinit FirstCache firstCache;
+
 constinit std::mutex listLock;
 constinit ThreadCache* listed = nullptr;
 constinit std::atomic<bool> isClosed{false};
@@ -54,6 +65,14 @@ void*& Next(void* block, std::size_t sizeClass) {
     return *reinterpret_cast<void**>(static_cast<char*>(block) + BlockSize(sizeClass) - sizeof(void*));
 }
 
+/// The calling thread's cache, or null before it has one.
+ThreadCache* OwnCache() noexcept {
+    if (firstCache.owner.load(std::memory_order_relaxed) == __builtin_thread_pointer()) {
+        return &firstCache.cache;
+    }
+    return own;
+}
+
 /// Called with the lock held.
 void Free(ThreadCache* cache) noexcept {
     for (std::size_t sizeClass = 0; sizeClass < SizeClassCount; ++sizeClass) {
@@ -67,7 +86,12 @@ void Free(ThreadCache* cache) noexcept {
     if (cache->next != nullptr) {
         cache->next->previous = cache->previous;
     }
-    delete cache;
+    if (cache != &firstCache.cache) {
+        delete cache;
+        return;
+    }
+    firstCache.cache = ThreadCache{};
+    firstCache.owner.store(nullptr, std::memory_order_relaxed);
 }
 
 /// Blocks that the thread frees after this still go back to the global operator delete, but no longer to a cache. A
@@ -89,10 +113,16 @@ ThreadCache* MakeCache() noexcept {
     if (!hasThreadEnd) {
         hasThreadEnd = pthread_key_create(&threadEnd, &EndThread) == 0;
     }
-    auto* const cache = hasThreadEnd ? new (std::nothrow) ThreadCache : nullptr;
+    const bool isFirst = firstCache.owner.load(std::memory_order_relaxed) == nullptr;
+    auto* const cache = !hasThreadEnd ? nullptr : isFirst ? &firstCache.cache : new (std::nothrow) ThreadCache;
     if (cache == nullptr || pthread_setspecific(threadEnd, cache) != 0) {
-        delete cache;
+        if (!isFirst) {
+            delete cache;
+        }
         return &full;
+    }
+    if (isFirst) {
+        firstCache.owner.store(__builtin_thread_pointer(), std::memory_order_relaxed);
     }
     cache->next = listed;
     if (listed != nullptr) {
@@ -139,7 +169,7 @@ constinit Closing closing;
 
 void* TakeBlock(std::size_t size) {
     const std::size_t sizeClass = (size - 1) / Granule;
-    ThreadCache* const cache = own;
+    ThreadCache* const cache = OwnCache();
     if (size == 0 || sizeClass >= SizeClassCount) {
         return ::operator new(size);
     }
@@ -156,7 +186,7 @@ void* TakeBlock(std::size_t size) {
 
 void GiveBackBlock(void* block, std::size_t size) noexcept {
     const std::size_t sizeClass = (size - 1) / Granule;
-    ThreadCache* const cache = own;
+    ThreadCache* const cache = OwnCache();
     if (cache == nullptr && block != nullptr) [[unlikely]] {
         return GiveBackToNewCache(block, size);
     }
