@@ -104,6 +104,18 @@ TEST(UnloadTest, TheLibraryCanBeLoadedUsedAndUnloadedAgainAndAgain) {
     std::thread(round).join();
 }
 
+TEST(UnloadTest, ThreadsCanUseALoadedLibraryOneAfterAnotherAndAtOnce) {
+    const TemporaryFolder first, second;
+    void* const library = dlopen(LIBRARY_FILE, RTLD_NOW);
+    ASSERT_NE(library, nullptr) << dlerror();
+    // The first thread to use the library ends before the others begin.
+    std::thread([&] { UseLibrary(library, first); }).join();
+    std::thread other([&] { UseLibrary(library, second); });
+    UseLibrary(library, first);
+    other.join();
+    EXPECT_EQ(dlclose(library), 0);
+}
+
 TEST(UnloadTest, AThreadThatUsedTheLibraryCanEndAfterItsUnload) {
     const TemporaryFolder folder;
     void* const library = dlopen(LIBRARY_FILE, RTLD_NOW);
