@@ -105,14 +105,28 @@ TEST(UnloadTest, TheLibraryCanBeLoadedUsedAndUnloadedAgainAndAgain) {
 }
 
 TEST(UnloadTest, ThreadsCanUseALoadedLibraryOneAfterAnotherAndAtOnce) {
-    const TemporaryFolder first, second;
     void* const library = dlopen(LIBRARY_FILE, RTLD_NOW);
     ASSERT_NE(library, nullptr) << dlerror();
+    const auto start = Find<decltype(&XML_CreateImplementation)>(library, "XML_CreateImplementation");
+    const auto stop = Find<decltype(&XML_ReleaseImplementation)>(library, "XML_ReleaseImplementation");
+    const auto parseAndStep = [](ImpDOMImplementation& implementation) {
+        const auto document = implementation.createDocument(L"", L"", nullptr);
+        std::string xml = "<r><a>text</a><b/></r>";
+        EXPECT_TRUE(document->parse(reinterpret_cast<unsigned char*>(xml.data()), static_cast<unsigned>(xml.size())));
+        EXPECT_TRUE(Stepped(document));
+    };
+    RefPointer<ImpDOMImplementation> implementation;
     // The first thread to use the library ends before the others begin.
-    std::thread([&] { UseLibrary(library, first); }).join();
-    std::thread other([&] { UseLibrary(library, second); });
-    UseLibrary(library, first);
+    std::thread([&] {
+        start(&implementation);
+        parseAndStep(*implementation);
+        stop(&implementation);
+    }).join();
+    start(&implementation);
+    std::thread other([&] { parseAndStep(*implementation); });
+    parseAndStep(*implementation);
     other.join();
+    stop(&implementation);
     EXPECT_EQ(dlclose(library), 0);
 }
 
