@@ -17,6 +17,7 @@ namespace {
 constexpr std::size_t Granule = 16;
 constexpr std::size_t SizeClassCount = 16;  ///< so that blocks of up to 256 bytes are kept
 constexpr unsigned KeptPerSizeClass = 128;
+constexpr std::size_t CacheLine = 64;
 
 /// One thread's free blocks. The thread's own storage holds only a pointer to it, and nothing there has a destructor:
 /// a thread-exit hook of ours that outlived an unload of the library would call code that is gone. The list of caches,
@@ -40,10 +41,11 @@ thread_local constinit ThreadCache* own = nullptr;
 /// The cache of the first thread to keep blocks, most often the host's main thread, which does most of the work. That
 /// thread finds it by its thread pointer, which no other live thread has, with no call into the C library for its
 /// thread storage, which would come at every block. It is never freed, so that any thread may compare with its owner at
-/// any time; when its thread ends it is emptied, and the next thread to make a cache takes it.
+/// any time; when its thread ends it is emptied, and the next thread to make a cache takes it. The owner, which every
+/// thread reads, and the cache, which its thread writes at every block, have lines of memory of their own.
 struct FirstCache {
-    std::atomic<const void*> owner{nullptr};
-    ThreadCache cache;
+    alignas(CacheLine) std::atomic<const void*> owner{nullptr};
+    alignas(CacheLine) ThreadCache cache;
 };
 
 constinit FirstCache firstCache;
