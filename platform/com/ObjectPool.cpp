@@ -8,6 +8,8 @@
 #include <mutex>
 #include <new>
 
+#include "platform/win32/ProcessExit.h"
+
 namespace Platform {
 
 namespace {
@@ -15,16 +17,13 @@ namespace {
 constexpr std::size_t Granule = 16;
 constexpr std::size_t SizeClassCount = 16;  ///< so that blocks of up to 256 bytes are kept
 constexpr unsigned KeptPerSizeClass = 128;
-
-struct FreeBlock {
-    FreeBlock* next;
-};
+constexpr std::size_t CacheLine = 64;
 
 /// One thread's free blocks. The thread's own storage holds only a pointer to it, and nothing there has a destructor:
 /// a thread-exit hook of ours that outlived an unload of the library would call code that is gone. The list of caches,
 /// and a key whose destructor is deleted at unload, take its place.
 struct ThreadCache {
-    std::array<FreeBlock*, SizeClassCount> first{};
+    std::array<void*, SizeClassCount> first{};
     std::array<unsigned, SizeClassCount> count{};
     ThreadCache* previous = nullptr;
     ThreadCache* next = nullptr;
@@ -39,6 +38,18 @@ constinit ThreadCache full = [] {
 
 thread_local constinit ThreadCache* own = nullptr;
 
+/// The cache of the first thread to keep blocks, most often the host's main thread, which does most of the work. That
+/// thread finds it by its thread pointer, which no other live thread has, with no call into the C library for its
+/// thread storage, which would come at every block. It is never freed, so that any thread may compare with its owner at
+/// any time; when its thread ends it is emptied, and the next thread to make a cache takes it. The owner, which every
+/// thread reads, and the cache, which its thread writes at every block, have lines of memory of their own.
+struct FirstCache {
+    alignas(CacheLine) std::atomic<const void*> owner{nullptr};
+    alignas(CacheLine) ThreadCache cache;
+};
+
+constinit FirstCache firstCache;
+
 constinit std::mutex listLock;
 constinit ThreadCache* listed = nullptr;
 constinit std::atomic<bool> isClosed{false};
@@ -49,12 +60,27 @@ std::size_t BlockSize(std::size_t sizeClass) {
     return (sizeClass + 1) * Granule;
 }
 
+/// A kept block holds the next one in its last word, which alone is left unpoisoned: the leak checker ignores pointers
+/// in poisoned memory, and a cache that the process's exit keeps must show it every block. The first words, where a
+/// freed object had its virtual table, stay poisoned.
+void*& Next(void* block, std::size_t sizeClass) {
+    return *reinterpret_cast<void**>(static_cast<char*>(block) + BlockSize(sizeClass) - sizeof(void*));
+}
+
+/// The calling thread's cache, or null before it has one.
+ThreadCache* OwnCache() noexcept {
+    if (firstCache.owner.load(std::memory_order_relaxed) == __builtin_thread_pointer()) {
+        return &firstCache.cache;
+    }
+    return own;
+}
+
 /// Called with the lock held.
 void Free(ThreadCache* cache) noexcept {
     for (std::size_t sizeClass = 0; sizeClass < SizeClassCount; ++sizeClass) {
-        while (FreeBlock* const block = cache->first[sizeClass]) {
+        while (void* const block = cache->first[sizeClass]) {
             ASAN_UNPOISON_MEMORY_REGION(block, BlockSize(sizeClass));
-            cache->first[sizeClass] = block->next;
+            cache->first[sizeClass] = Next(block, sizeClass);
             ::operator delete(block);
         }
     }
@@ -62,11 +88,16 @@ void Free(ThreadCache* cache) noexcept {
     if (cache->next != nullptr) {
         cache->next->previous = cache->previous;
     }
-    delete cache;
+    if (cache != &firstCache.cache) {
+        delete cache;
+        return;
+    }
+    firstCache.cache = ThreadCache{};
+    firstCache.owner.store(nullptr, std::memory_order_relaxed);
 }
 
 /// Blocks that the thread frees after this still go back to the global operator delete, but no longer to a cache. A
-/// thread that ends while the process exits may come here after the pools have closed, and freed its cache already.
+/// thread that ends while the library is unloaded may come here after the pools have closed, and freed its cache.
 void EndThread(void* cache) {
     const std::scoped_lock taken(listLock);
     if (!isClosed.load(std::memory_order_relaxed)) {
@@ -76,6 +107,7 @@ void EndThread(void* cache) {
 }
 
 ThreadCache* MakeCache() noexcept {
+    WatchForExit();
     const std::scoped_lock taken(listLock);
     if (isClosed.load(std::memory_order_relaxed)) {
         return &full;
@@ -83,10 +115,16 @@ ThreadCache* MakeCache() noexcept {
     if (!hasThreadEnd) {
         hasThreadEnd = pthread_key_create(&threadEnd, &EndThread) == 0;
     }
-    auto* const cache = hasThreadEnd ? new (std::nothrow) ThreadCache : nullptr;
+    const bool isFirst = firstCache.owner.load(std::memory_order_relaxed) == nullptr;
+    auto* const cache = !hasThreadEnd ? nullptr : isFirst ? &firstCache.cache : new (std::nothrow) ThreadCache;
     if (cache == nullptr || pthread_setspecific(threadEnd, cache) != 0) {
-        delete cache;
+        if (!isFirst) {
+            delete cache;
+        }
         return &full;
+    }
+    if (isFirst) {
+        firstCache.owner.store(__builtin_thread_pointer(), std::memory_order_relaxed);
     }
     cache->next = listed;
     if (listed != nullptr) {
@@ -96,15 +134,19 @@ ThreadCache* MakeCache() noexcept {
     return cache;
 }
 
-/// At unload, and at exit, every cache goes back, and the thread-exit hook with it. A host may still free objects after
-/// this, from a global, an exit handler or another thread, so both ways in look at isClosed before they look into the
-/// thread's cache, which may be gone.
+/// At unload every cache goes back, and the thread-exit hook with it; a static destructor of ours that frees an object
+/// after this finds isClosed set before it looks into the thread's cache, which is gone. At exit everything stays, and
+/// stays reachable from `listed`: a host's threads may still be taking and giving back blocks, and a thread that ends
+/// still gives back its cache.
 struct Closing {
     constexpr Closing() noexcept = default;
     Closing(const Closing&) = delete;
     Closing& operator=(const Closing&) = delete;
 
     ~Closing() {
+        if (ProcessIsExiting()) {
+            return;
+        }
         const std::scoped_lock taken(listLock);
         isClosed.store(true, std::memory_order_relaxed);
         while (listed != nullptr) {
@@ -129,24 +171,24 @@ constinit Closing closing;
 
 void* TakeBlock(std::size_t size) {
     const std::size_t sizeClass = (size - 1) / Granule;
-    ThreadCache* const cache = own;
+    ThreadCache* const cache = OwnCache();
     if (size == 0 || sizeClass >= SizeClassCount) {
         return ::operator new(size);
     }
-    FreeBlock* const block =
+    void* const block =
         cache != nullptr && !isClosed.load(std::memory_order_relaxed) ? cache->first[sizeClass] : nullptr;
     if (block == nullptr) {
         return ::operator new(BlockSize(sizeClass));
     }
     ASAN_UNPOISON_MEMORY_REGION(block, BlockSize(sizeClass));
-    cache->first[sizeClass] = block->next;
+    cache->first[sizeClass] = Next(block, sizeClass);
     --cache->count[sizeClass];
     return block;
 }
 
 void GiveBackBlock(void* block, std::size_t size) noexcept {
     const std::size_t sizeClass = (size - 1) / Granule;
-    ThreadCache* const cache = own;
+    ThreadCache* const cache = OwnCache();
     if (cache == nullptr && block != nullptr) [[unlikely]] {
         return GiveBackToNewCache(block, size);
     }
@@ -154,11 +196,10 @@ void GiveBackBlock(void* block, std::size_t size) noexcept {
         cache->count[sizeClass] >= KeptPerSizeClass) {
         return ::operator delete(block);
     }
-    auto* const freed = static_cast<FreeBlock*>(block);
-    freed->next = cache->first[sizeClass];
-    cache->first[sizeClass] = freed;
+    Next(block, sizeClass) = cache->first[sizeClass];
+    cache->first[sizeClass] = block;
     ++cache->count[sizeClass];
-    ASAN_POISON_MEMORY_REGION(block, BlockSize(sizeClass));
+    ASAN_POISON_MEMORY_REGION(block, BlockSize(sizeClass) - sizeof(void*));
 }
 
 }  // namespace Platform

@@ -8,6 +8,7 @@
 #include <libxml/parser.h>
 
 #include "platform/xml/Budget.h"
+#include "platform/xml/Isolation.h"
 #include "platform/xml/Location.h"
 #include "platform/xml/ReadOptions.h"
 
@@ -40,7 +41,7 @@ private:
         StandIn& operator=(const StandIn&) = delete;
 
         // The parser attaches a declaration's literal text to whatever entity it is given for that name.
-        ~StandIn() { xmlFree(entity.orig); }
+        ~StandIn() { XmlFree()(entity.orig); }
 
         xmlEntity* Present(xmlEntityType type) noexcept;
 

@@ -1,9 +1,11 @@
 #include "platform/xml/Isolation.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include <libxml/SAX2.h>
 
+#include "platform/win32/ProcessExit.h"
 #include "platform/xml/Failure.h"
 #include "platform/xml/Strings.h"
 
@@ -14,6 +16,29 @@ namespace {
 [[maybe_unused]] const bool isInitialized = (xmlInitParser(), true);
 
 void IgnoreMessage(void* /*context*/, const char* /*format*/, ...) {}
+
+/// The C library's free under another address.
+void FreeAfterExit(void* memory) {
+    std::free(memory);
+}
+
+/// libxml2 cleans itself up when the process exits, unless its free function is not the C library's: its dictionaries'
+/// lock and its per-thread state go, while a host's threads may still be inside it, in our calls. So at exit, and only
+/// then, it gets the same function under another address. At unload, when no thread is inside, it stays as it was.
+struct KeptThroughExit {
+    KeptThroughExit() noexcept = default;
+    KeptThroughExit(const KeptThroughExit&) = delete;
+    KeptThroughExit& operator=(const KeptThroughExit&) = delete;
+
+    ~KeptThroughExit() {
+        const std::atomic_ref freeFunction(xmlFree);
+        if (Platform::ProcessIsExiting() && freeFunction.load(std::memory_order_relaxed) == &std::free) {
+            freeFunction.store(&FreeAfterExit, std::memory_order_relaxed);
+        }
+    }
+};
+
+const KeptThroughExit keptThroughExit;
 
 }  // namespace
 
@@ -36,7 +61,9 @@ Isolation::Isolation(ErrorHandler onError)
       m_structuredContext(xmlStructuredErrorContext, this),
       m_genericHandler(xmlGenericError, &IgnoreMessage),
       m_nodeMade(xmlRegisterNodeDefaultValue, nullptr),
-      m_nodeFreed(xmlDeregisterNodeDefaultValue, nullptr) {}
+      m_nodeFreed(xmlDeregisterNodeDefaultValue, nullptr) {
+    WatchForExit();
+}
 
 std::string ReasonOf(const xmlError& error) {
     std::string reason(Trimmed(error.message != nullptr ? error.message : "unknown error"));

@@ -1,6 +1,7 @@
 // The host may use libxml2 too. What it has set must not reach our work, and must be as it was afterwards.
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
@@ -66,6 +67,11 @@ struct IsolatedDeleter {
 /// The owner of something that libxml2 or libxslt made, and that `Free` frees.
 template <typename T, auto Free>
 using Owned = std::unique_ptr<T, IsolatedDeleter<Free>>;
+
+/// libxml2's free function, read so because the process's exit may change it while another thread is in a call.
+inline xmlFreeFunc XmlFree() noexcept {
+    return std::atomic_ref(xmlFree).load(std::memory_order_relaxed);
+}
 
 /// A parser with libxml2's own tree-building handlers, and none of the host's defaults.
 Owned<xmlParserCtxt, xmlFreeParserCtxt> MakeParser(int options);

@@ -9,6 +9,7 @@
 #include "platform/win32/NativePath.h"
 #include "platform/win32/Unicode.h"
 #include "platform/xml/Failure.h"
+#include "platform/xml/Isolation.h"
 #include "platform/xml/Strings.h"
 
 namespace Platform::Xml {
@@ -91,7 +92,7 @@ Location AtPath(const fs::path& path) {
 }
 
 std::string TakeString(xmlChar* text) {
-    const std::unique_ptr<xmlChar, xmlFreeFunc> owner(text, xmlFree);
+    const std::unique_ptr<xmlChar, xmlFreeFunc> owner(text, XmlFree());
     return AsChars(text);
 }
 

@@ -102,7 +102,7 @@ std::string Serialize(xmlDoc* result, xsltStylesheet* stylesheet) {
     xmlChar* bytes = nullptr;
     int length = 0;
     const int status = xsltSaveResultToString(&bytes, &length, result, stylesheet);
-    const std::unique_ptr<xmlChar, xmlFreeFunc> owner(bytes, xmlFree);
+    const std::unique_ptr<xmlChar, xmlFreeFunc> owner(bytes, XmlFree());
     Require(status == 0, "the result cannot be written");
     return {AsChars(bytes), static_cast<std::size_t>(length)};
 }

@@ -104,6 +104,32 @@ TEST(UnloadTest, TheLibraryCanBeLoadedUsedAndUnloadedAgainAndAgain) {
     std::thread(round).join();
 }
 
+TEST(UnloadTest, ThreadsCanUseALoadedLibraryOneAfterAnotherAndAtOnce) {
+    void* const library = dlopen(LIBRARY_FILE, RTLD_NOW);
+    ASSERT_NE(library, nullptr) << dlerror();
+    const auto start = Find<decltype(&XML_CreateImplementation)>(library, "XML_CreateImplementation");
+    const auto stop = Find<decltype(&XML_ReleaseImplementation)>(library, "XML_ReleaseImplementation");
+    const auto parseAndStep = [](ImpDOMImplementation& implementation) {
+        const auto document = implementation.createDocument(L"", L"", nullptr);
+        std::string xml = "<r><a>text</a><b/></r>";
+        EXPECT_TRUE(document->parse(reinterpret_cast<unsigned char*>(xml.data()), static_cast<unsigned>(xml.size())));
+        EXPECT_TRUE(Stepped(document));
+    };
+    RefPointer<ImpDOMImplementation> implementation;
+    // The first thread to use the library ends before the others begin.
+    std::thread([&] {
+        start(&implementation);
+        parseAndStep(*implementation);
+        stop(&implementation);
+    }).join();
+    start(&implementation);
+    std::thread other([&] { parseAndStep(*implementation); });
+    parseAndStep(*implementation);
+    other.join();
+    stop(&implementation);
+    EXPECT_EQ(dlclose(library), 0);
+}
+
 TEST(UnloadTest, AThreadThatUsedTheLibraryCanEndAfterItsUnload) {
     const TemporaryFolder folder;
     void* const library = dlopen(LIBRARY_FILE, RTLD_NOW);

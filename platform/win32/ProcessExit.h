@@ -1,0 +1,16 @@
+// Whether the library's static destructors run because the process exits or because the library is unloaded. A host's
+// threads may still be inside the library while the process exits, so what they share must stay until the process is
+// gone; an unload, which no thread may be inside, gives it back.
+#pragma once
+
+namespace Platform {
+
+/// Registers, on the first call, a handler that the process's exit runs before the library's static destructors, and
+/// that an unload never runs. Call it, from any thread, before threads share anything that a static destructor frees.
+void WatchForExit() noexcept;
+
+/// For a static destructor: true while the process exits, and when the handler could not be registered, since then the
+/// two cannot be told apart; false while the library is unloaded.
+bool ProcessIsExiting() noexcept;
+
+}  // namespace Platform
