@@ -11,13 +11,22 @@
 #include "base/Trace.h"
 #include "platform/win32/Debugger.h"
 #include "platform/win32/PerformanceCounter.h"
+#include "platform/win32/ProcessExit.h"
 #include "platform/win32/Window.h"
 
 namespace UTrace {
 
-DrevanCriticalSection traceLock;
+namespace {
+
+// A host's thread may trace while the process exits.
+Platform::KeptThroughExit<DrevanCriticalSection> keptLock;
+Platform::KeptThroughExit<tls_data<unsigned int>> keptDepth(1, 0);
+
+}  // namespace
+
+DrevanCriticalSection& traceLock = keptLock.Get();
 char defaultComponent[ComponentSize];
-tls_data<unsigned int> nestingDepth(1, 0);
+tls_data<unsigned int>& nestingDepth = keptDepth.Get();
 
 namespace {
 

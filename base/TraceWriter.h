@@ -26,10 +26,10 @@ struct ViewerRecord {
 static_assert(sizeof(ViewerRecord) == 1100);
 
 /// Guards the output and the default component.
-extern DrevanCriticalSection traceLock;
+extern DrevanCriticalSection& traceLock;
 extern char defaultComponent[ComponentSize];
 
-extern tls_data<unsigned int> nestingDepth;
+extern tls_data<unsigned int>& nestingDepth;
 
 /// Each writes a line whatever its level. The caller holds the lock.
 [[gnu::format(printf, 3, 0)]] void WriteLine(const char* component, int level, const char* format,

@@ -25,12 +25,18 @@ std::size_t Walk(const RefPointer<DOM::ImpNode>& parent) {
     return count;
 }
 
-/// Aborts when the work goes wrong.
+bool Parse(DOM::ImpDocument& document, std::string xml) {
+    return document.parse(reinterpret_cast<unsigned char*>(xml.data()), static_cast<unsigned>(xml.size()));
+}
+
+/// Aborts when the work goes wrong. A document that is refused is reported, which words a message and traces it.
 void ParseAndWalk(DOM::ImpDOMImplementation& implementation) {
     const RefPointer<DOM::ImpDocument> document = implementation.createDocument(L"", L"", nullptr);
-    std::string xml = "<r><a x='1'>text</a><b/><c>more<d/></c></r>";
-    if (!document->parse(reinterpret_cast<unsigned char*>(xml.data()), static_cast<unsigned>(xml.size())) ||
-        Walk(document) != 7) {
+    if (!Parse(*document, "<r><a x='1'>text</a><b/><c>more<d/></c></r>") || Walk(document) != 7) {
+        std::abort();
+    }
+    document->setErrorCallback([](void*, const DOM::ParseErrorRecord*) {}, nullptr);
+    if (Parse(*document, "<r><a></r>")) {
         std::abort();
     }
 }
