@@ -8,6 +8,7 @@
 #include "base/Language.h"
 #include "base/LanguageFile.h"
 #include "base/NumberArgument.h"
+#include "platform/win32/ProcessExit.h"
 
 namespace {
 
@@ -33,8 +34,11 @@ DrevanText& DrevanText::operator=(DrevanText other) noexcept {
     return *this;
 }
 
+// While the process exits, a host's thread may still look a text up, and would never get past one that has left.
 DrevanText::~DrevanText() {
-    Unregister();
+    if (!Platform::ProcessIsExiting()) {
+        Unregister();
+    }
 }
 
 int DrevanText::GetCode() const {
