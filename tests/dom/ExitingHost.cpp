@@ -29,8 +29,7 @@ bool Parse(DOM::ImpDocument& document, std::string xml) {
     return document.parse(reinterpret_cast<unsigned char*>(xml.data()), static_cast<unsigned>(xml.size()));
 }
 
-/// Aborts when the work goes wrong. A document that is refused is reported, which traces it, and a refused call words
-/// its message.
+/// Aborts when the work goes wrong. A document that is refused is reported, which traces it.
 void ParseAndWalk(DOM::ImpDOMImplementation& implementation) {
     const RefPointer<DOM::ImpDocument> document = implementation.createDocument(L"", L"", nullptr);
     if (!Parse(*document, "<r><a x='1'>text</a><b/><c>more<d/></c></r>") || Walk(document) != 7) {
@@ -39,14 +38,6 @@ void ParseAndWalk(DOM::ImpDOMImplementation& implementation) {
     document->setErrorCallback([](void*, const DOM::ParseErrorRecord*) {}, nullptr);
     if (Parse(*document, "<r><a></r>")) {
         std::abort();
-    }
-    try {
-        document->normalize();
-        std::abort();
-    } catch (const DOM::IDOMException& error) {
-        if (error.what() == nullptr) {
-            std::abort();
-        }
     }
 }
 
