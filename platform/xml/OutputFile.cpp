@@ -119,69 +119,64 @@ void OutputFile::Write(std::string_view bytes) {
 }
 
 // Within the folder that was opened, wherever it went, and not into another that took its name. A file cannot replace
-// another without a name of its own, so a kill between naming the draft and the rename still leaves it behind.
+// another without a name of its own, so a kill between naming the draft and the rename still leaves it behind. The
+// old file is gone with the rename, which is not undone then: a failure to sync the folder fails the save, with the
+// new content in place, since the rename may already be on the disk. A new file is taken back.
 void OutputFile::Commit() {
     const std::string name = m_target.filename();
     if (m_replaces) {
         InheritOwnerAndPermissions();
     }
     Must("fsync", [&] { return fsync(m_file.Get()) == 0; });
+    const Descriptor syncable = OpenSyncable();
     if (m_draft.empty()) {
         NameDraft();
     }
-    const bool exchanged = TakeName(name);
+    Must("close", [&] { return m_file.Close(); });
+    Must("rename", [&] { return renameat(m_folder.Get(), m_draft.c_str(), m_folder.Get(), name.c_str()) == 0; });
+    std::string draft = std::exchange(m_draft, {});
     try {
-        SyncFolder();
-        Must("close", [&] { return m_file.Close(); });
+        SyncFolder(syncable);
     } catch (const Failure&) {
-        GiveNameBack(name, exchanged);
+        if (!m_replaces && renameat(m_folder.Get(), name.c_str(), m_folder.Get(), draft.c_str()) == 0) {
+            m_draft = std::move(draft);
+        }
         throw;
     }
-    if (exchanged) {
-        unlinkat(m_folder.Get(), m_draft.c_str(), 0);
+}
+
+void OutputFile::Discard(std::string& reason) {
+    if (m_draft.empty()) {
+        return;
+    }
+    try {
+        Must("unlinkat", [&] { return unlinkat(m_folder.Get(), m_draft.c_str(), 0) == 0; });
+    } catch (const Failure& failure) {
+        if (reason.ends_with('.')) {
+            reason.pop_back();
+        }
+        reason += "; and its draft \"" + m_draft + "\" could not be removed: " + failure.reason;
     }
     m_draft.clear();
 }
 
-// Where the file system can exchange two names, the old file keeps the draft's until the rename is on the disk, so that
-// a save that fails then can still give the old file back. A folder that took the old file's place goes back at once.
-bool OutputFile::TakeName(const std::string& name) {
-    bool exchanged = false;
-    if (m_replaces) {
-        Must("renameat2", [&] {
-            exchanged = renameat2(m_folder.Get(), m_draft.c_str(), m_folder.Get(), name.c_str(), RENAME_EXCHANGE) == 0;
-            return exchanged || errno == EINVAL || errno == ENOSYS || errno == ENOENT;
-        });
-    }
-    struct stat old {};
-    if (exchanged && fstatat(m_folder.Get(), m_draft.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(old.st_mode)) {
-        GiveNameBack(name, exchanged);
-        FailWithErrno(EISDIR);
-    }
-    if (!exchanged) {
-        Must("rename", [&] { return renameat(m_folder.Get(), m_draft.c_str(), m_folder.Get(), name.c_str()) == 0; });
-    }
-    return exchanged;
-}
-
-// Without an exchange the old file is gone, and only a new one can be taken back. A name that cannot be given back
-// leaves the draft without one, so that the destructor removes nothing that may hold the old content.
-void OutputFile::GiveNameBack(const std::string& name, bool exchanged) {
-    const int folder = m_folder.Get();
-    const bool given = exchanged ? renameat2(folder, m_draft.c_str(), folder, name.c_str(), RENAME_EXCHANGE) == 0
-                                 : !m_replaces && renameat(folder, name.c_str(), folder, m_draft.c_str()) == 0;
-    if (!given) {
-        m_draft.clear();
-    }
-}
-
 // A rename is on the disk only once its folder is. A folder that this user may not read cannot be synced alone, so its
-// whole file system is.
-void OutputFile::SyncFolder() {
-    Must("fsync", [&] {
-        const Descriptor folder(openat(m_folder.Get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        return folder ? fsync(folder.Get()) == 0 : errno == EACCES && syncfs(m_file.Get()) == 0;
+// whole file system is, through a descriptor of the draft that outlives the draft's own.
+Descriptor OutputFile::OpenSyncable() {
+    Descriptor syncable;
+    Must("open", [&] {
+        syncable = Descriptor(openat(m_folder.Get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        m_syncsFileSystem = !syncable && errno == EACCES;
+        if (m_syncsFileSystem) {
+            syncable = Descriptor(fcntl(m_file.Get(), F_DUPFD_CLOEXEC, 0));
+        }
+        return bool(syncable);
     });
+    return syncable;
+}
+
+void OutputFile::SyncFolder(const Descriptor& syncable) const {
+    Must("fsync", [&] { return (m_syncsFileSystem ? syncfs(syncable.Get()) : fsync(syncable.Get())) == 0; });
 }
 
 // A descriptor that can neither read nor write opens nothing, so a pipe or a device cannot keep it waiting, and what is

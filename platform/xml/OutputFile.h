@@ -12,8 +12,8 @@ namespace Platform::Xml {
 
 /// A file that is replaced all at once or not at all: the bytes go to a new file beside it, which takes its name in
 /// Commit. The draft is made, named, renamed and removed through the folder that was opened for it, wherever that
-/// folder goes. Where the file system allows, it has no name until it is complete and synced, so that a killed process
-/// leaves none behind.
+/// folder goes. Where the file system allows, it has no name until it is complete and synced, just before the rename,
+/// so that a killed process nearly never leaves one behind.
 ///
 /// Failures give the system's words for the cause; the caller adds the path.
 class OutputFile {
@@ -30,17 +30,18 @@ public:
     void Write(std::string_view bytes);
 
     /// Returns once the new content and its name are on the disk. A failure leaves the old file, except one to sync the
-    /// folder where the file system cannot exchange two names.
+    /// folder after the rename, which leaves the new content.
     void Commit();
+
+    /// Removes the draft of a failed save, and adds to `reason` when it cannot.
+    void Discard(std::string& reason);
 
 private:
     void RequireReplaceable(const std::filesystem::path& path);
     void CreateDraft(mode_t mode);
     void NameDraft();
-    /// Whether the old file took the draft's name.
-    bool TakeName(const std::string& name);
-    void GiveNameBack(const std::string& name, bool exchanged);
-    void SyncFolder();
+    Descriptor OpenSyncable();
+    void SyncFolder(const Descriptor& syncable) const;
     void InheritOwnerAndPermissions();
 
     std::filesystem::path m_target;
@@ -49,6 +50,7 @@ private:
     Descriptor m_file;
     struct stat m_original {};
     bool m_replaces = false;
+    bool m_syncsFileSystem = false;  ///< where the folder cannot be read
 };
 
 }  // namespace Platform::Xml

@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <system_error>
+#include <thread>
 
 #include "platform/win32/Descriptor.h"
 #include "platform/win32/NativeFile.h"
@@ -57,6 +59,33 @@ void RequireRegular(const struct stat& status, const Location& location, NamedBy
     FailToRead(location, INET_E_OBJECT_NOT_FOUND, "it is not a regular file");
 }
 
+bool IsSameFile(const struct stat& one, const struct stat& other) {
+    return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+}
+
+// Where no /proc is mounted, as in some containers, the name is opened once more, without waiting, so that whatever
+// took its place in between cannot hold the load up, and it must still name the file that was looked at. A lease
+// fails such an open but asks its holder to give it up, which the system forces within its lease-break time.
+Descriptor OpenByNameAgain(const Location& location, const struct stat& found) {
+    constexpr auto LeaseBreakTime = std::chrono::seconds(45);  // the system's default, which only /proc could tell
+    constexpr auto Pause = std::chrono::milliseconds(5);
+    const auto end = std::chrono::steady_clock::now() + LeaseBreakTime + std::chrono::seconds(1);
+    Descriptor file;
+    while (!(file = Descriptor(open(location.Text().c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY))) &&
+           errno == EWOULDBLOCK && std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(Pause);
+    }
+    struct stat opened {};
+    if (!file || fstat(file.Get(), &opened) != 0 ||
+        fcntl(file.Get(), F_SETFL, fcntl(file.Get(), F_GETFL) & ~O_NONBLOCK) != 0) {
+        FailToRead(location, errno);
+    }
+    if (!IsSameFile(opened, found)) {
+        FailToRead(location, INET_E_OBJECT_NOT_FOUND, "it was replaced while it was being opened");
+    }
+    return file;
+}
+
 // A device is not even opened, since opening some does something, and a pipe would wait for a writer. So the name is
 // only looked up first, and what it named is opened through the system's link to it once it is seen to be a regular
 // file, which nothing can then swap: as any reader opens it, waiting for another process to give up a lease on it.
@@ -68,6 +97,9 @@ Descriptor OpenRegularFile(const Location& location, NamedBy namedBy) {
     }
     RequireRegular(status, location, namedBy);
     Descriptor file(open(PathOf(found).c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
+    if (!file && errno == ENOENT) {
+        return OpenByNameAgain(location, status);
+    }
     if (!file) {
         FailToRead(location, errno);
     }

@@ -223,11 +223,16 @@ void Save(Document& document, const Location& location) {
         const bool isDeclared = first != nullptr && first->type == XmlDeclarationType;
 
         OutputFile file(location.Text());
-        Output output([&](std::string_view bytes) { file.Write(bytes); },
-                      isDeclared ? DeclaredEncoding(AsView(first->content)) : std::string_view());
-        Writer(output, Form::File).Write(document.AsNode());
-        output.Flush();
-        file.Commit();
+        try {
+            Output output([&](std::string_view bytes) { file.Write(bytes); },
+                          isDeclared ? DeclaredEncoding(AsView(first->content)) : std::string_view());
+            Writer(output, Form::File).Write(document.AsNode());
+            output.Flush();
+            file.Commit();
+        } catch (Failure& failure) {
+            file.Discard(failure.reason);
+            throw;
+        }
     } catch (Failure& failure) {
         failure.reason = SaidOf(location, failure.reason);
         throw;

@@ -104,6 +104,23 @@ TEST_F(EngineFailureTest, AFullDiskIsTheNoteOfAFailedSave) {
     }
 }
 
+TEST_F(EngineFailureTest, ADraftThatCannotBeRemovedIsInTheNoteOfAFailedSave) {
+    Given("<r/>");
+    File("r.xml", "old");
+    const auto failedRename = Steering::FailCall("rename", 1, ERROR_DISK_FULL);
+    const auto failedRemoval = Steering::FailCall("unlinkat", 1, ERROR_IO_DEVICE);
+    try {
+        SaveAs("r.xml");
+        ADD_FAILURE() << "saved";
+    } catch (const IDOMException& error) {
+        EXPECT_THAT(error.GetNote(), testing::MatchesRegex("Cannot write \".*/r.xml\": The volume has no room left; "
+                                                           "and its draft \"\\.drevan-[0-9]+\\.tmp\" could not "
+                                                           "be removed: .+\\."));
+    }
+    EXPECT_TRUE(Steering::CallHasFailed());
+    EXPECT_EQ(folder.Read("r.xml"), "old");
+}
+
 TEST_F(EngineFailureTest, ADocumentWhoseClassWasMissingCanStillBeFilled) {
     {
         const auto missing = Steering::UnregisterClass(L"Msxml2.DOMDocument.6.0");

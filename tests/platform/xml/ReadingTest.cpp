@@ -1,4 +1,6 @@
 #include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -331,6 +333,54 @@ TEST(Reading, AFileUnderALeaseIsReadOnceTheLeaseIsGivenUp) {
     const Document document;
     ASSERT_EQ(document.Load(path), S_OK) << document.Error().reason;
     EXPECT_EQ(TextOf(document), "leased");
+}
+
+constexpr int CannotHideProc = 77;
+
+/// Runs `check` in a child process that sees no /proc, as in a container that mounts none, and returns the code that
+/// the child ends with. An alarm ends a child that hangs.
+int ExitCodeWithoutProc(const std::function<int()>& check) {
+    constexpr unsigned Limit = 60;
+    const pid_t child = fork();
+    if (child == 0) {
+        alarm(Limit);
+        const bool hidden = unshare(CLONE_NEWNS) == 0 &&
+                            mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                            umount2("/proc", MNT_DETACH) == 0 && access("/proc/self", F_OK) != 0;
+        std::_Exit(hidden ? check() : CannotHideProc);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+TEST(Reading, AFileIsReadAndAPipeRefusedWhereNoProcIsMounted) {
+    const TemporaryFolder folder;
+    const std::string pipe = (folder / "pipe").string();
+    ASSERT_EQ(mkfifo(pipe.c_str(), S_IRWXU), 0);
+    const struct {
+        std::string path;
+        HRESULT result;
+        std::string text;
+    } cases[] = {
+        {folder.Write("a.xml", "<r>read</r>"), S_OK, "read"},
+        {pipe, INET_E_OBJECT_NOT_FOUND, ""},
+        {folder.Write("b.xml", "<r>leased</r>"), S_OK, "leased"},
+    };
+    const Lease lease(cases[2].path);
+    const int code = ExitCodeWithoutProc([&] {
+        for (std::size_t i = 0; i < std::size(cases); ++i) {
+            const Document document;
+            if (document.Load(cases[i].path) != cases[i].result || TextOf(document) != cases[i].text) {
+                return static_cast<int>(i) + 1;
+            }
+        }
+        return 0;
+    });
+    if (code == CannotHideProc) {
+        GTEST_SKIP() << "this process may not unmount /proc in a mount namespace of its own";
+    }
+    EXPECT_EQ(code, 0) << (code > 0 && code <= static_cast<int>(std::size(cases)) ? cases[code - 1].path : "");
 }
 
 TEST(Reading, ExternalPartsAreSoughtFromWhereTheyAreDeclared) {

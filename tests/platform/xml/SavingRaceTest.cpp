@@ -16,6 +16,9 @@ namespace {
 
 std::function<void()> beforeSync;
 
+/// Runs at every fsync, while a test looks.
+std::function<void()> atEachSync;
+
 /// "rename", or "fsync" and what was synced, while a test listens.
 std::vector<std::string>* heard = nullptr;
 
@@ -37,6 +40,9 @@ std::string PathOf(int descriptor) {
 extern "C" int fsync(int descriptor) {
     if (const std::function<void()> act = std::exchange(beforeSync, nullptr)) {
         act();
+    }
+    if (atEachSync) {
+        atEachSync();
     }
     Hear("fsync " + PathOf(descriptor));
     return static_cast<int>(syscall(SYS_fsync, descriptor));
@@ -98,6 +104,20 @@ TEST(Saving, SyncsTheFolderAfterTheRename) {
         EXPECT_TRUE(std::find(calls.rbegin(), rename, "fsync " + folder.Path().string()) != rename)
             << testing::PrintToString(calls);
     }
+}
+
+// A kill from then on would leave a copy of the old file under another name, which nothing removes.
+TEST(Saving, TheFolderHoldsNothingButTheFileWhenItIsSynced) {
+    const TemporaryFolder folder;
+    folder.Write("a.xml", "old");
+    std::vector<std::ptrdiff_t> entries;
+    atEachSync = [&] { entries.push_back(CountEntries(folder.Path())); };
+    const HRESULT saved = Parsed("<new/>").Save(folder / "a.xml");
+    atEachSync = nullptr;
+    ASSERT_EQ(saved, S_OK);
+    ASSERT_FALSE(entries.empty());
+    EXPECT_EQ(entries.back(), 1);
+    EXPECT_EQ(folder.Read("a.xml"), "<new/>");
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <csignal>
 #include <cstdio>
 #include <future>
+#include <string>
+#include <vector>
 
 #include "platform/win32/Descriptor.h"
 #include "tests/platform/xml/Engine.h"
@@ -61,18 +63,40 @@ TEST(Saving, WhatCannotBeWrittenLeavesTheOldFileWhole) {
     EXPECT_EQ(CountEntries(folder), 1);
 }
 
+// But for the last, the sync of the folder, which comes after the rename: that cannot be undone then, and the save
+// fails with the new content in place.
 TEST(Saving, AFailureOfAnySystemCallLeavesTheOldFileAndNothingBesideIt) {
     const std::string xml = "<r>" + Repeated("<a>some text</a>", 10000) + "</r>";
     const Document document = Parsed(xml);
+    std::vector<std::string> leftAfterFailures;
     FailEachCall("", ERROR_DISK_FULL, [&](auto run) {
         const TemporaryFolder folder;
         const Variant path = Text(folder.Write("a.xml", "old").string());
         HRESULT result = S_OK;
         const bool failed = run([&] { result = document->save(path); });
         EXPECT_EQ(FAILED(result), failed);
-        EXPECT_TRUE(folder.Read("a.xml") == (failed ? "old" : xml));
+        const std::string left = folder.Read("a.xml");
+        if (failed) {
+            leftAfterFailures.push_back(left == xml ? "new" : left);
+        } else {
+            EXPECT_TRUE(left == xml);
+        }
         EXPECT_EQ(CountEntries(folder), 1);
     });
+    ASSERT_FALSE(leftAfterFailures.empty());
+    EXPECT_EQ(leftAfterFailures.back(), "new");
+    leftAfterFailures.pop_back();
+    EXPECT_THAT(leftAfterFailures, testing::Each(testing::Eq("old")));
+
+    const TemporaryFolder folder;
+    const std::string path = folder.Write("a.xml", "old");
+    {
+        const Steering::Change failure =
+            Steering::FailCall("fsync", 2, ERROR_IO_DEVICE);  // the file's, then the folder's
+        EXPECT_EQ(document.Save(path), HRESULT_FROM_WIN32(ERROR_IO_DEVICE));
+    }
+    EXPECT_TRUE(folder.Read("a.xml") == xml);
+    EXPECT_EQ(CountEntries(folder), 1);
 }
 
 /// Saves in a process whose files cannot grow beyond `room` bytes, and ends it with 1 when the save fails.
