@@ -15,6 +15,10 @@ add_library(DrevanVelkor::DrevanVelkor ALIAS DrevanVelkor)
 set(exports ${PROJECT_SOURCE_DIR}/dom/Exports.map)
 target_link_libraries(DrevanVelkor PRIVATE drevan_dom)
 target_link_options(DrevanVelkor PRIVATE LINKER:--version-script=${exports})
+# The library is never unloaded: dlclose leaves it in place. Once the process has begun to exit, libxml2's free function,
+# the C library's exit handlers and the pools' thread key may each hold a function of ours, and a host may still call
+# libxml2 or end a thread after unloading it; its code must be there then.
+target_link_options(DrevanVelkor PRIVATE LINKER:-z,nodelete)
 if(NOT DREVAN_SANITIZERS)
     target_link_options(DrevanVelkor PRIVATE LINKER:--no-undefined)
 endif()

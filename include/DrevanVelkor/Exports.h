@@ -14,8 +14,8 @@ extern "C" {
 DREVAN_PUBLIC int XML_CreateImplementation(RefPointer<DOM::ImpDOMImplementation>* implementation);
 
 /// Empties the holder and stops the library; returns 0. Once it has been started twice without a stop between, its file
-/// layer runs until it is unloaded. Documents, nodes and strings that the host still holds stay usable until the
-/// library is unloaded. No other thread may be inside the library.
+/// layer runs until the process ends. Documents, nodes and strings that the host still holds stay usable. No other
+/// thread may be inside the library.
 DREVAN_PUBLIC int XML_ReleaseImplementation(RefPointer<DOM::ImpDOMImplementation>* implementation);
 
 /// Empties a holder of any class of the model, on any thread. The object goes with its last holder.

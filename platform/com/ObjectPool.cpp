@@ -20,8 +20,8 @@ constexpr unsigned KeptPerSizeClass = 128;
 constexpr std::size_t CacheLine = 64;
 
 /// One thread's free blocks. The thread's own storage holds only a pointer to it, and nothing there has a destructor:
-/// a thread-exit hook of ours that outlived an unload of the library would call code that is gone. The list of caches,
-/// and a key whose destructor is deleted at unload, take its place.
+/// the process's exit, which keeps every cache, would have it destroyed under threads that still use it. The list of
+/// caches, and a key whose destructor gives a cache back, take its place.
 struct ThreadCache {
     std::array<void*, SizeClassCount> first{};
     std::array<unsigned, SizeClassCount> count{};
@@ -52,7 +52,6 @@ constinit FirstCache firstCache;
 
 constinit std::mutex listLock;
 constinit ThreadCache* listed = nullptr;
-constinit std::atomic<bool> isClosed{false};
 constinit pthread_key_t threadEnd{};
 constinit bool hasThreadEnd = false;
 
@@ -96,22 +95,16 @@ void Free(ThreadCache* cache) noexcept {
     firstCache.owner.store(nullptr, std::memory_order_relaxed);
 }
 
-/// Blocks that the thread frees after this still go back to the global operator delete, but no longer to a cache. A
-/// thread that ends while the library is unloaded may come here after the pools have closed, and freed its cache.
+/// Blocks that the thread frees after this still go back to the global operator delete, but no longer to a cache.
 void EndThread(void* cache) {
     const std::scoped_lock taken(listLock);
-    if (!isClosed.load(std::memory_order_relaxed)) {
-        Free(static_cast<ThreadCache*>(cache));
-    }
+    Free(static_cast<ThreadCache*>(cache));
     own = &full;
 }
 
 ThreadCache* MakeCache() noexcept {
     WatchForExit();
     const std::scoped_lock taken(listLock);
-    if (isClosed.load(std::memory_order_relaxed)) {
-        return &full;
-    }
     if (!hasThreadEnd) {
         hasThreadEnd = pthread_key_create(&threadEnd, &EndThread) == 0;
     }
@@ -134,33 +127,6 @@ ThreadCache* MakeCache() noexcept {
     return cache;
 }
 
-/// At unload every cache goes back, and the thread-exit hook with it; a static destructor of ours that frees an object
-/// after this finds isClosed set before it looks into the thread's cache, which is gone. At exit everything stays, and
-/// stays reachable from `listed`: a host's threads may still be taking and giving back blocks, and a thread that ends
-/// still gives back its cache.
-struct Closing {
-    constexpr Closing() noexcept = default;
-    Closing(const Closing&) = delete;
-    Closing& operator=(const Closing&) = delete;
-
-    ~Closing() {
-        if (ProcessIsExiting()) {
-            return;
-        }
-        const std::scoped_lock taken(listLock);
-        isClosed.store(true, std::memory_order_relaxed);
-        while (listed != nullptr) {
-            Free(listed);
-        }
-        if (hasThreadEnd) {
-            pthread_key_delete(threadEnd);
-            hasThreadEnd = false;
-        }
-    }
-};
-
-constinit Closing closing;
-
 /// A thread's first block to give back makes its cache, out of the way of all the others.
 [[gnu::noinline]] void GiveBackToNewCache(void* block, std::size_t size) noexcept {
     own = MakeCache();
@@ -175,8 +141,7 @@ void* TakeBlock(std::size_t size) {
     if (size == 0 || sizeClass >= SizeClassCount) {
         return ::operator new(size);
     }
-    void* const block =
-        cache != nullptr && !isClosed.load(std::memory_order_relaxed) ? cache->first[sizeClass] : nullptr;
+    void* const block = cache != nullptr ? cache->first[sizeClass] : nullptr;
     if (block == nullptr) {
         return ::operator new(BlockSize(sizeClass));
     }
@@ -192,8 +157,7 @@ void GiveBackBlock(void* block, std::size_t size) noexcept {
     if (cache == nullptr && block != nullptr) [[unlikely]] {
         return GiveBackToNewCache(block, size);
     }
-    if (block == nullptr || size == 0 || sizeClass >= SizeClassCount || isClosed.load(std::memory_order_relaxed) ||
-        cache->count[sizeClass] >= KeptPerSizeClass) {
+    if (block == nullptr || size == 0 || sizeClass >= SizeClassCount || cache->count[sizeClass] >= KeptPerSizeClass) {
         return ::operator delete(block);
     }
     Next(block, sizeClass) = cache->first[sizeClass];

@@ -11,7 +11,7 @@ namespace Platform {
 void* TakeBlock(std::size_t size);
 
 /// Gives back a block from TakeBlock with the same `size`, on any thread. A thread keeps a bounded number of blocks,
-/// and returns them to the global operator delete when it ends and when the library is unloaded.
+/// and returns them to the global operator delete when it ends. The process's exit keeps them all.
 void GiveBackBlock(void* block, std::size_t size) noexcept;
 
 }  // namespace Platform

@@ -1,7 +1,15 @@
 #include "platform/win32/Debugger.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
 #include <cstdio>
 #include <memory>
+#include <span>
+#include <string_view>
 
 #include "platform/win32/Steering.h"
 #include "platform/win32/Unicode.h"
@@ -10,17 +18,37 @@ namespace {
 
 constinit const Steering::DebuggerSink* installedSink = nullptr;
 
-// Asked anew each time, because a debugger may attach to a running process.
-bool DebuggerIsAttached() {
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> status(std::fopen("/proc/self/status", "re"), std::fclose);
-    char line[256];
-    int tracer = 0;
-    while (status && std::fgets(line, sizeof line, status.get()) != nullptr) {
-        if (std::sscanf(line, "TracerPid: %d", &tracer) == 1) {
+constexpr char TracerField[] = "\nTracerPid:";
+
+/// The start of the process's status, where the tracer's field comes early, in a buffer of the caller's.
+std::string_view ReadStatus(std::span<char> buffer) {
+    const int descriptor = open("/proc/self/status", O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) {
+        return {};
+    }
+    std::size_t length = 0;
+    for (ssize_t count = 1; count != 0 && length < buffer.size();) {
+        count = read(descriptor, buffer.data() + length, buffer.size() - length);
+        if (count < 0 && errno != EINTR) {
             break;
         }
+        length += static_cast<std::size_t>(std::max<ssize_t>(count, 0));
     }
-    return tracer != 0;
+    close(descriptor);
+    return {buffer.data(), length};
+}
+
+// Asked anew each time, because a debugger may attach to a running process. A host's thread may write while the
+// process exits and the C library tears its streams down, so this uses none. Without /proc there is no debugger.
+bool DebuggerIsAttached() {
+    std::array<char, 4096> buffer;
+    const std::string_view status = ReadStatus(buffer);
+    const std::size_t field = status.find(TracerField);
+    if (field == std::string_view::npos) {
+        return false;
+    }
+    const std::size_t number = status.find_first_not_of(" \t", field + sizeof TracerField - 1);
+    return number != std::string_view::npos && status[number] != '0' && status[number] != '\n';
 }
 
 }  // namespace

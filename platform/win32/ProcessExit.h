@@ -1,6 +1,6 @@
-// Whether the library's static destructors run because the process exits or because the library is unloaded. A host's
-// threads may still be inside the library while the process exits, so what they share must stay until the process is
-// gone; an unload, which no thread may be inside, gives it back.
+// Whether the library's static destructors run while threads may share what they would free. The library is never
+// unloaded, so they run only at the process's exit, where a host's threads may still be inside the library: what they
+// share must stay until the process is gone.
 #pragma once
 
 #include <new>
@@ -8,16 +8,16 @@
 
 namespace Platform {
 
-/// Registers, on the first call, a handler that the process's exit runs before the library's static destructors, and
-/// that an unload never runs. Call it, from any thread, before threads share anything that a static destructor frees.
+/// Registers, on the first call, a handler that the process's exit runs before the library's static destructors. Call
+/// it, from any thread, before threads share anything that a static destructor frees.
 void WatchForExit() noexcept;
 
-/// For a static destructor: true while the process exits, and when the handler could not be registered, since then the
-/// two cannot be told apart; false while the library is unloaded.
+/// For a static destructor: true while the process exits once WatchForExit has been called, and when the handler could
+/// not be registered; false when nothing was ever shared.
 bool ProcessIsExiting() noexcept;
 
-/// A static object that an unload destroys, and the process's exit leaves as it is, for threads that are still in a
-/// call that reaches it. It is made while the library loads, before the handler, which the exit so runs first.
+/// A static object that the process's exit leaves as it is, for threads that are still in a call that reaches it. It is
+/// made while the library loads, before the handler, which the exit so runs first.
 template <typename T>
 class KeptThroughExit {
 public:

@@ -24,7 +24,7 @@ void FreeAfterExit(void* memory) {
 
 /// libxml2 cleans itself up when the process exits, unless its free function is not the C library's: its dictionaries'
 /// lock and its per-thread state go, while a host's threads may still be inside it, in our calls. So at exit, and only
-/// then, it gets the same function under another address. At unload, when no thread is inside, it stays as it was.
+/// then, it gets the same function under another address, whose code stays, since the library is never unloaded.
 struct KeptThroughExit {
     KeptThroughExit() noexcept = default;
     KeptThroughExit(const KeptThroughExit&) = delete;

@@ -25,7 +25,7 @@ struct KeptBlocks {
 
 constinit KeptBlocks kept;
 
-/// Hands the kept blocks back when the library is unloaded or the process ends. Nodes freed after that are not kept.
+/// Hands the kept blocks back when the process ends. Nodes freed after that are not kept.
 struct Release {
     Release() noexcept = default;
     Release(const Release&) = delete;

@@ -1,5 +1,5 @@
 // A host whose threads parse and walk documents in a loop while main exits. Built twice: linked to the library, and
-// with LIBRARY_FILE, loading it, using it on threads, unloading it and loading it again before it does the same.
+// with LIBRARY_FILE, loading it, using it on threads, closing it and loading it again before it does the same.
 #include <dlfcn.h>
 
 #include <atomic>
@@ -94,7 +94,8 @@ void UseOnThreadsAndUnload() {
         reinterpret_cast<decltype(&XML_ReleaseImplementation)>(dlsym(library, "XML_ReleaseImplementation"))(
             &implementation);
     }
-    if (dlclose(library) != 0 || dlopen(LIBRARY_FILE, RTLD_NOW | RTLD_NOLOAD) != nullptr) {
+    // dlclose leaves the library in place.
+    if (dlclose(library) != 0 || dlopen(LIBRARY_FILE, RTLD_NOW | RTLD_NOLOAD) == nullptr) {
         std::abort();
     }
 }

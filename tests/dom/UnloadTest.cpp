@@ -54,6 +54,13 @@ bool Stepped(const RefPointer<ImpDocument>& document) {
     return bool(document->getDocumentElement()->getFirstChild()->getNextSibling());
 }
 
+/// dlclose leaves the library in place, since a host's libxml2, its exit and its threads may still call code of ours.
+void ExpectStillLoaded() {
+    void* const library = dlopen(LIBRARY_FILE, RTLD_NOW | RTLD_NOLOAD);
+    ASSERT_NE(library, nullptr) << "the library has been unloaded";
+    EXPECT_EQ(dlclose(library), 0);
+}
+
 /// Made before the library is loaded, so that its destructor runs after the library's static destructors at exit.
 RefPointer<ImpDocument> keptUntilExit;
 
@@ -96,11 +103,11 @@ TEST(UnloadTest, TheLibraryCanBeLoadedUsedAndUnloadedAgainAndAgain) {
         ASSERT_NE(library, nullptr) << dlerror();
         UseLibrary(library, folder);
         EXPECT_EQ(dlclose(library), 0);
-        EXPECT_EQ(dlopen(LIBRARY_FILE, RTLD_NOW | RTLD_NOLOAD), nullptr) << "the library is still loaded";
+        ExpectStillLoaded();
     };
     round();
     round();
-    // A thread that ends after the library has gone must not be left with anything of the library's to run.
+    // A thread that ends after dlclose must still find the library's thread-exit hook there.
     std::thread(round).join();
 }
 
@@ -142,7 +149,7 @@ TEST(UnloadTest, AThreadThatUsedTheLibraryCanEndAfterItsUnload) {
     });
     used.acquire();
     EXPECT_EQ(dlclose(library), 0);
-    EXPECT_EQ(dlopen(LIBRARY_FILE, RTLD_NOW | RTLD_NOLOAD), nullptr) << "the library is still loaded";
+    ExpectStillLoaded();
     unloaded.release();
     user.join();
 }
