@@ -66,22 +66,22 @@ HRESULT Invoke(const ComPtr<Interface>& object, HRESULT (Owner::*method)(Paramet
     return (target.*method)(Detail::Lend<Parameters>(arguments)...);
 }
 
-/// Calls a method. Throws INVALID_ACCESS_ERR when there is no object or the call fails.
+/// Calls a method. Throws INVALID_ACCESS_ERR when there is no object or the call fails; the note of a failure says
+/// why, as the engine words it: a name that is no name, a character that XML does not allow, a text that does not fit
+/// in memory.
 template <typename Interface, typename Owner, typename... Parameters, typename... Arguments>
 void Call(const ComPtr<Interface>& object, HRESULT (Owner::*method)(Parameters...), const Arguments&... arguments) {
-    Check(Invoke(object, method, arguments...));
+    CheckAndExplain(Invoke(object, method, arguments...));
 }
 
 /// As Call, for a method with one more parameter for its answer, which is returned as a Bstr, Variant, ComPtr or
-/// number. A text may not fit in memory, so the note of its failure says why.
+/// number.
 template <typename Interface, typename Owner, typename... Parameters, typename... Arguments>
 auto Ask(const ComPtr<Interface>& object, HRESULT (Owner::*method)(Parameters...), const Arguments&... arguments) {
     using Raw = std::remove_pointer_t<std::tuple_element_t<sizeof...(Arguments), std::tuple<Parameters...>>>;
     auto answer = Detail::MakeReceiver<Raw>();
     if constexpr (std::is_scalar_v<decltype(answer)>) {
         Call(object, method, arguments..., &answer);
-    } else if constexpr (std::is_same_v<Raw, BSTR> || std::is_same_v<Raw, VARIANT>) {
-        CheckAndExplain(Invoke(object, method, arguments..., answer.Receive()));
     } else {
         Call(object, method, arguments..., answer.Receive());
     }

@@ -36,10 +36,8 @@ void ThrowDomError(int code) {
     throw IDOMException(code);
 }
 
-void CheckAndExplain(HRESULT result, int code) {
-    if (FAILED(result)) {
-        throw IDOMException(code).SetNote(Utf16ToAnsi(ReasonFor(result)));
-    }
+void ThrowExplained(HRESULT result, int code) {
+    throw IDOMException(code).SetNote(Utf16ToAnsi(ReasonFor(result)));
 }
 
 void ThrowNotSupported() {
