@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <new>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -92,14 +93,19 @@ auto Ask(const ComPtr<Interface>& object, HRESULT (Owner::*method)(Parameters...
 /// given the text in place: nothing could reach it after its release, so nobody can tell it from a new one, and a walk
 /// that reads every name into one holder allocates no string for it. One whose buffer is far larger than the text, say
 /// after a whole document's XML, is replaced, so that a short text does not keep that buffer alive.
+/// The host's copy may not fit in memory where the engine's did, and is then refused as the engine's would be.
 template <typename Text>
 const std::wstring& Deliver(const Text& text, RefPointer<std::wstring>& holder) {
     const std::wstring_view view = text.View();
-    if (holder && holder.IsOnly() && Detail::FitsWithoutWaste(*holder, view.size())) {
-        holder->assign(view);
-        return *holder;
+    try {
+        if (holder && holder.IsOnly() && Detail::FitsWithoutWaste(*holder, view.size())) {
+            holder->assign(view);
+            return *holder;
+        }
+        return *holder.Reset(new std::wstring(view));
+    } catch (const std::bad_alloc&) {
+        ThrowShortOfMemory();
     }
-    return *holder.Reset(new std::wstring(view));
 }
 
 inline Variant MakeStringVariant(const std::wstring& text) {

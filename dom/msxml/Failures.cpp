@@ -40,6 +40,10 @@ void ThrowExplained(HRESULT result, int code) {
     throw IDOMException(code).SetNote(Utf16ToAnsi(ReasonFor(result)));
 }
 
+void ThrowShortOfMemory() {
+    throw IDOMException(IDOMException::INVALID_ACCESS_ERR).SetNote(Utf16ToAnsi(GetHresultText(E_OUTOFMEMORY)));
+}
+
 void ThrowNotSupported() {
     ThrowDomError(IDOMException::NOT_SUPPORTED_ERR);
 }

@@ -43,4 +43,8 @@ inline void CheckAndExplain(HRESULT result, int code = IDOMException::INVALID_AC
     }
 }
 
+/// Throws INVALID_ACCESS_ERR with the system's text for a shortage of memory as the note, as the engine's own
+/// shortages are told.
+[[noreturn]] void ThrowShortOfMemory();
+
 }  // namespace DOM
