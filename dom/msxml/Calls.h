@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <new>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -66,22 +67,22 @@ HRESULT Invoke(const ComPtr<Interface>& object, HRESULT (Owner::*method)(Paramet
     return (target.*method)(Detail::Lend<Parameters>(arguments)...);
 }
 
-/// Calls a method. Throws INVALID_ACCESS_ERR when there is no object or the call fails.
+/// Calls a method. Throws INVALID_ACCESS_ERR when there is no object or the call fails; the note of a failure says
+/// why, as the engine words it: a name that is no name, a character that XML does not allow, a text that does not fit
+/// in memory.
 template <typename Interface, typename Owner, typename... Parameters, typename... Arguments>
 void Call(const ComPtr<Interface>& object, HRESULT (Owner::*method)(Parameters...), const Arguments&... arguments) {
-    Check(Invoke(object, method, arguments...));
+    CheckAndExplain(Invoke(object, method, arguments...));
 }
 
 /// As Call, for a method with one more parameter for its answer, which is returned as a Bstr, Variant, ComPtr or
-/// number. A text may not fit in memory, so the note of its failure says why.
+/// number.
 template <typename Interface, typename Owner, typename... Parameters, typename... Arguments>
 auto Ask(const ComPtr<Interface>& object, HRESULT (Owner::*method)(Parameters...), const Arguments&... arguments) {
     using Raw = std::remove_pointer_t<std::tuple_element_t<sizeof...(Arguments), std::tuple<Parameters...>>>;
     auto answer = Detail::MakeReceiver<Raw>();
     if constexpr (std::is_scalar_v<decltype(answer)>) {
         Call(object, method, arguments..., &answer);
-    } else if constexpr (std::is_same_v<Raw, BSTR> || std::is_same_v<Raw, VARIANT>) {
-        CheckAndExplain(Invoke(object, method, arguments..., answer.Receive()));
     } else {
         Call(object, method, arguments..., answer.Receive());
     }
@@ -92,14 +93,19 @@ auto Ask(const ComPtr<Interface>& object, HRESULT (Owner::*method)(Parameters...
 /// given the text in place: nothing could reach it after its release, so nobody can tell it from a new one, and a walk
 /// that reads every name into one holder allocates no string for it. One whose buffer is far larger than the text, say
 /// after a whole document's XML, is replaced, so that a short text does not keep that buffer alive.
+/// The host's copy may not fit in memory where the engine's did, and is then refused as the engine's would be.
 template <typename Text>
 const std::wstring& Deliver(const Text& text, RefPointer<std::wstring>& holder) {
     const std::wstring_view view = text.View();
-    if (holder && holder.IsOnly() && Detail::FitsWithoutWaste(*holder, view.size())) {
-        holder->assign(view);
-        return *holder;
+    try {
+        if (holder && holder.IsOnly() && Detail::FitsWithoutWaste(*holder, view.size())) {
+            holder->assign(view);
+            return *holder;
+        }
+        return *holder.Reset(new std::wstring(view));
+    } catch (const std::bad_alloc&) {
+        ThrowShortOfMemory();
     }
-    return *holder.Reset(new std::wstring(view));
 }
 
 inline Variant MakeStringVariant(const std::wstring& text) {

@@ -36,10 +36,12 @@ void ThrowDomError(int code) {
     throw IDOMException(code);
 }
 
-void CheckAndExplain(HRESULT result, int code) {
-    if (FAILED(result)) {
-        throw IDOMException(code).SetNote(Utf16ToAnsi(ReasonFor(result)));
-    }
+void ThrowExplained(HRESULT result, int code) {
+    throw IDOMException(code).SetNote(Utf16ToAnsi(ReasonFor(result)));
+}
+
+void ThrowShortOfMemory() {
+    throw IDOMException(IDOMException::INVALID_ACCESS_ERR).SetNote(Utf16ToAnsi(GetHresultText(E_OUTOFMEMORY)));
 }
 
 void ThrowNotSupported() {

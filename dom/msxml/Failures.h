@@ -33,7 +33,18 @@ inline void Check(HRESULT result, int code = IDOMException::INVALID_ACCESS_ERR) 
 /// Takes the error object.
 std::wstring ReasonFor(HRESULT result);
 
-/// As Check, with the reason that the failed call gave, or else the system's text for its result, as the note.
-void CheckAndExplain(HRESULT result, int code = IDOMException::INVALID_ACCESS_ERR);
+/// Throws the code with the reason that the failed call gave, or else the system's text for its result, as the note.
+[[noreturn]] void ThrowExplained(HRESULT result, int code);
+
+/// As Check, with that note.
+inline void CheckAndExplain(HRESULT result, int code = IDOMException::INVALID_ACCESS_ERR) {
+    if (FAILED(result)) {
+        ThrowExplained(result, code);
+    }
+}
+
+/// Throws INVALID_ACCESS_ERR with the system's text for a shortage of memory as the note, as the engine's own
+/// shortages are told.
+[[noreturn]] void ThrowShortOfMemory();
 
 }  // namespace DOM

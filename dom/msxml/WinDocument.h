@@ -102,7 +102,8 @@ private:
     void ensureSchemaCache();
     ComPtr<ISchemaItemCollection> GlobalElements(const std::wstring& nSpace) const;
 
-    /// Searches depth first, through element-only content, for an element of that name with a default.
+    /// Searches depth first, through element-only content, for an element of that name with a default. A call that
+    /// MSXML fails is reported, and thrown as a negative long.
     static bool findDefaultValue(const std::wstring& name, const ComPtr<ISchemaItemCollection>& items, Bstr& value);
 
     ComPtr<IXMLDOMDocument2> msxmlDocument;

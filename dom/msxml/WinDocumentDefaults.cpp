@@ -1,12 +1,31 @@
-// The search through a schema for the default value of an element. What MSXML fails to deliver is passed over.
+// The search through a schema for the default value of an element. A call that MSXML fails is reported and thrown as
+// the schema cache's own failures are: the search cannot tell whether what it missed has a default, and "none" would be
+// an answer that the host takes for the schema's.
 #include <unordered_map>
 #include <vector>
 
+#include "dom/msxml/Diagnostics.h"
 #include "dom/msxml/WinDocument.h"
 
 namespace DOM {
 
 namespace {
+
+void Require(HRESULT result) {
+    if (FAILED(result)) {
+        ReportAndThrow(result, L"Error executing \"findDefaultValue(name, pItemColl, value)\"\n");
+    }
+}
+
+/// Whether the item has the interface; a failure other than its lack is thrown as above.
+template <typename Item, typename Interface>
+bool Offers(const ComPtr<Item>& item, ComPtr<Interface>& found) {
+    const HRESULT result = item.Query(found);
+    if (result != E_NOINTERFACE) {
+        Require(result);
+    }
+    return SUCCEEDED(result);
+}
 
 /// The element declarations of a schema, depth first. It keeps a stack of its own, since types can be chained to any
 /// length, and enters each type once, since they can be recursive or shared.
@@ -18,7 +37,7 @@ public:
     ComPtr<ISchemaElement> Next() {
         ComPtr<ISchemaElement> element;
         while (!element && !m_pending.empty()) {
-            m_pending.back().Query(element);
+            Offers(m_pending.back(), element);
             m_pending.pop_back();
         }
         return element;
@@ -28,16 +47,17 @@ public:
     void Enter(ISchemaElement& element) {
         ComPtr<ISchemaType> anyType;
         ComPtr<ISchemaComplexType> type;
-        if (FAILED(element.get_type(anyType.Receive())) || FAILED(anyType.Query(type)) ||
-            !m_entered.emplace(type.Get(), type).second) {
+        Require(element.get_type(anyType.Receive()));
+        if (!Offers(anyType, type) || !m_entered.emplace(type.Get(), type).second) {
             return;
         }
         SCHEMACONTENTTYPE content = SCHEMACONTENTTYPE_EMPTY;
         ComPtr<ISchemaModelGroup> model;
-        ComPtr<ISchemaItemCollection> particles;
-        type->get_contentType(&content);
-        type->get_contentModel(model.Receive());
-        if (model && content == SCHEMACONTENTTYPE_ELEMENTONLY && SUCCEEDED(model->get_particles(particles.Receive()))) {
+        Require(type->get_contentType(&content));
+        Require(type->get_contentModel(model.Receive()));
+        if (model && content == SCHEMACONTENTTYPE_ELEMENTONLY) {
+            ComPtr<ISchemaItemCollection> particles;
+            Require(model->get_particles(particles.Receive()));
             Push(particles);
         }
     }
@@ -45,9 +65,9 @@ public:
 private:
     void Push(const ComPtr<ISchemaItemCollection>& items) {
         LONG count = 0;
-        items->get_length(&count);
+        Require(items->get_length(&count));
         for (LONG i = count - 1; i >= 0; --i) {
-            items->get_item(i, m_pending.emplace_back().Receive());
+            Require(items->get_item(i, m_pending.emplace_back().Receive()));
         }
     }
 
@@ -59,8 +79,8 @@ private:
 
 bool HasName(ISchemaElement& element, const Bstr& wanted) {
     Bstr name;
-    return SUCCEEDED(element.get_name(name.Receive())) &&
-           VarBstrCmp(name.Get(), wanted.Get(), LOCALE_USER_DEFAULT, 0) == VARCMP_EQ;
+    Require(element.get_name(name.Receive()));
+    return VarBstrCmp(name.Get(), wanted.Get(), LOCALE_USER_DEFAULT, 0) == VARCMP_EQ;
 }
 
 }  // namespace
@@ -71,8 +91,11 @@ bool WinDocument::findDefaultValue(const std::wstring& name, const ComPtr<ISchem
     while (const ComPtr<ISchemaElement> element = walk.Next()) {
         if (!HasName(*element.Get(), wanted)) {
             walk.Enter(*element.Get());
-        } else if (SUCCEEDED(element->get_defaultValue(value.Receive())) && !value.View().empty()) {
-            return true;
+        } else {
+            Require(element->get_defaultValue(value.Receive()));
+            if (!value.View().empty()) {
+                return true;
+            }
         }
     }
     return false;

@@ -120,7 +120,8 @@ public:
     /// Look through the schema of `nSpace`, depth first, for an element of that local name with a default; the value is
     /// empty when there is none. Until a schema is first offered, and again after `clearExternalSchemas`, `nSpace` is
     /// first added as its own schema's location, as `setExternalSchemaLocation` does. Every offer counts, a refused one
-    /// too, except a missing or empty file. Both throw a negative long for a namespace without a schema.
+    /// too, except a missing or empty file. Both throw a negative long for a namespace without a schema, and for a
+    /// search that fails, as for a lack of memory, which is never given as the lack of a default.
     virtual bool haveDefaultValue(const std::wstring& nSpace, const std::wstring& name);
     virtual const std::wstring& getDefaultValue(const std::wstring& nSpace, const std::wstring& name,
                                                 RefPointer<std::wstring>& holder);

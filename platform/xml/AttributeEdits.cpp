@@ -1,16 +1,35 @@
 #include "platform/xml/AttributeEdits.h"
 
+#include "platform/xml/AttributeLimit.h"
 #include "platform/xml/AttributeList.h"
 #include "platform/xml/Handle.h"
 #include "platform/xml/Namespaces.h"
 #include "platform/xml/TreeEdits.h"
+#include "platform/xml/Walk.h"
 
 namespace Platform::Xml {
 namespace {
 
-void NoteListChange(xmlNode* element) {
-    ++Handle::Of(element)->attributeListVersion;
+/// `change` is the number of attributes that the element has gained, or lost.
+void NoteListChange(xmlNode* element, int change) {
+    Handle& handle = *Handle::Of(element);
+    ++handle.attributeListVersion;
+    if (handle.attributeCount != Handle::UncountedAttributes) {
+        handle.attributeCount += change;
+    }
     DocumentOf(element).idIndex.NoteEdit();
+}
+
+/// An element that a load would refuse must not be written, so it takes no more attributes than a tag may have. They
+/// are counted once for each handle, and then kept count of, so that adding many is not slowed by the counting.
+void RequireRoomForAttribute(xmlNode* element) {
+    Handle& handle = *Handle::Of(element);
+    if (handle.attributeCount == Handle::UncountedAttributes) {
+        int count = 0;
+        ForEachAttribute(element, [&](xmlNode*) { ++count; });
+        handle.attributeCount = count;
+    }
+    AttributeLimit::CheckCount(handle.attributeCount + 1);
 }
 
 }  // namespace
@@ -32,8 +51,9 @@ void SetAttribute(xmlNode* element, std::string_view name, std::string_view valu
     if (IsNamespaceDeclaration(attribute.get())) {
         RequireDeclarable(element, AsView(attribute->nsDef->prefix), value);
     }
+    RequireRoomForAttribute(element);
     AddAttribute(element, std::move(attribute));
-    NoteListChange(element);
+    NoteListChange(element, 1);
 }
 
 xmlNode* FindAttributeToReplace(xmlNode* element, xmlNode* attribute) {
@@ -48,6 +68,9 @@ xmlNode* FindAttributeToReplace(xmlNode* element, xmlNode* attribute) {
     Require(sameName == nullptr || sameMeaning == nullptr || sameName == sameMeaning,
             "the attribute would take the place of two others");
     xmlNode* const replaced = sameName != nullptr ? sameName : sameMeaning;
+    if (replaced == nullptr && attribute->parent != element) {
+        RequireRoomForAttribute(element);
+    }
     return replaced != attribute ? replaced : nullptr;
 }
 
@@ -58,7 +81,7 @@ void AttachAttribute(xmlNode* element, xmlNode* attribute, xmlNode* replaced) no
     xmlNode* const formerKeeper = Handle::KeeperOf(attribute);
     MoveToDocument(attribute, DocumentOf(element));
     LinkAttribute(element, attribute, replaced);
-    NoteListChange(element);
+    NoteListChange(element, 1);
     Handle::Moved(attribute, formerKeeper);
     if (replaced != nullptr) {
         DetachAttribute(replaced);
@@ -69,7 +92,7 @@ void DetachAttribute(xmlNode* attribute) noexcept {
     xmlNode* const element = attribute->parent;
     UnlinkAttribute(attribute);
     Details(attribute).isDefaulted = false;
-    NoteListChange(element);
+    NoteListChange(element, -1);
     Handle::Moved(attribute, element);
 }
 

@@ -83,6 +83,9 @@ public:
 
     ChildCursor childCursor;
     unsigned attributeListVersion = 0;
+    /// An element's attributes, once an edit has counted them; every edit of them after that keeps the count.
+    static constexpr int UncountedAttributes = -1;
+    int attributeCount = UncountedAttributes;
 
 protected:
     virtual ~Handle() = default;

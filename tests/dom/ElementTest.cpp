@@ -55,6 +55,43 @@ TEST_F(ElementTest, EditsThroughItsAttributeMap) {
     EXPECT_EQ(Xml(root), L"<r xmlns:p=\"urn:p\" b=\"\"/>");
 }
 
+TEST_F(ElementTest, TakesNoMoreAttributesThanALoadWould) {
+    constexpr int Most = 10'000;
+    std::string tag = "<r xmlns:q='urn:q'";
+    for (int i = 2; i < Most; ++i) {
+        tag += " a" + std::to_string(i) + "=''";
+    }
+    const auto root = Given(tag + "/>");
+    const auto map = root->getAttributes();
+    root->setAttribute(L"last", L"");
+    ASSERT_EQ(map->getLength(), Most);
+
+    const auto declaration = document->createAttributeNS(L"http://www.w3.org/2000/xmlns/", L"xmlns:p");
+    declaration->setValue(L"urn:p");
+    const std::pair<const char*, Action> ways[] = {
+        {"setAttribute", [&] { root->setAttribute(L"extra", L""); }},
+        {"setAttributeNode", [&] { root->setAttributeNode(document->createAttribute(L"extra")); }},
+        {"setNamedItem", [&] { map->setNamedItem(document->createAttribute(L"extra")); }},
+        {"a declaration", [&] { root->setAttribute(L"xmlns:p", L"urn:p"); }},
+        {"a declaration's node", [&] { root->setAttributeNode(declaration); }},
+    };
+    for (const auto& [way, add] : ways) {
+        EXPECT_EQ(NoteOf(add), "15: A start tag has more than 10000 attributes.") << way;
+        EXPECT_EQ(map->getLength(), Most) << way;
+    }
+    EXPECT_FALSE(root->hasAttribute(L"extra") || root->hasAttribute(L"xmlns:p"));
+
+    // One that takes the place of another, or of one removed, is no more.
+    root->setAttribute(L"a2", L"new");
+    EXPECT_TRUE(root->setAttributeNode(document->createAttribute(L"a3")));
+    root->removeAttribute(L"last");
+    root->setAttribute(L"extra", L"");
+    EXPECT_TRUE(SaveAs("many.xml"));
+    ASSERT_TRUE(document->load((folder / "many.xml").wstring(), false));
+    EXPECT_EQ(Root()->getAttributes()->getLength(), Most);
+    EXPECT_EQ(Get(Root(), &ImpElement::getAttribute, L"a2"), L"new");
+}
+
 TEST_F(ElementTest, ADeclarationCannotMoveItsOwnElementIntoAnotherNamespace) {
     const auto root = Given("<r xmlns:p='urn:p'><p:a/><b xmlns=''/></r>");
     const RefPointer<ImpElement> a = root->getFirstChild(), b = root->getLastChild();

@@ -30,6 +30,16 @@ inline int FailureOf(const Action& action) {
     return 0;
 }
 
+/// The code and note of the IDOMException that the action throws, or "accepted" when it throws none.
+inline std::string NoteOf(const Action& action) {
+    try {
+        action();
+    } catch (const DOM::IDOMException& error) {
+        return std::to_string(error.code) + ": " + error.GetNote();
+    }
+    return "accepted";
+}
+
 inline void ExpectEachFails(int code, const std::vector<Action>& actions) {
     for (std::size_t i = 0; i < actions.size(); ++i) {
         EXPECT_EQ(FailureOf(actions[i]), code) << "action " << i;

@@ -29,10 +29,11 @@ protected:
     }
 
     /// Runs the work in a child that has little room left, and expects what the work says to match `said`.
-    static void ExpectInLittleRoom(const std::function<std::string()>& work, const std::string& said) {
+    static void ExpectInLittleRoom(const std::function<std::string()>& work, const std::string& said,
+                                   std::size_t room = Room) {
         EXPECT_EXIT(
             {
-                LeaveRoom(Room);
+                LeaveRoom(room);
                 const std::string answer = work();
                 std::fprintf(stderr, "%s\n", answer.c_str());
                 std::_Exit(0);
@@ -47,6 +48,19 @@ protected:
             answer += ", because " + std::string(error.reason.begin(), error.reason.end());
         }
         return answer;
+    }
+
+    /// What asking for a text into a new holder gave.
+    static std::string Asking(const std::function<void(RefPointer<std::wstring>&)>& ask) {
+        RefPointer<std::wstring> holder;
+        try {
+            ask(holder);
+            return "given";
+        } catch (const IDOMException& error) {
+            return "code " + std::to_string(error.code) + ": " + error.GetNote();
+        } catch (const std::bad_alloc&) {
+            return "std::bad_alloc";
+        }
     }
 };
 
@@ -79,18 +93,17 @@ TEST_F(ShortOfMemoryTest, ATextThatDoesNotFitIsExplained) {
         [&](RefPointer<std::wstring>& holder) { document->save(holder, true); },
     };
     for (const auto& ask : asks) {
-        ExpectInLittleRoom(
-            [&] {
-                RefPointer<std::wstring> holder;
-                try {
-                    ask(holder);
-                    return std::string("given");
-                } catch (const IDOMException& error) {
-                    return "code " + std::to_string(error.code) + ": " + error.GetNote();
-                }
-            },
-            "^code 15: Memory ran out\\.\n$");
+        ExpectInLittleRoom([&] { return Asking(ask); }, "^code 15: Memory ran out\\.\n$");
     }
+}
+
+TEST_F(ShortOfMemoryTest, ATextWhoseCopyForTheHostDoesNotFitIsExplained) {
+    // The engine's text for the host fits in the room, and the host's own copy of it does not.
+    constexpr std::size_t Characters = 50'000'000;
+    constexpr std::size_t RoomForOneCopy = std::size_t{230} << 20;
+    const RefPointer<ImpNode> text = Given("<r>" + std::string(Characters, 't') + "</r>")->getFirstChild();
+    ExpectInLittleRoom([&] { return Asking([&](RefPointer<std::wstring>& holder) { text->getNodeValue(holder); }); },
+                       "^code 15: Memory ran out\\.\n$", RoomForOneCopy);
 }
 
 }  // namespace

@@ -87,6 +87,32 @@ TEST_F(DiagnosticsTest, FailedSchemaCallsAreNamedAndTheSeriousOnesThrown) {
     }
 }
 
+TEST_F(DiagnosticsTest, AFailedSearchForADefaultIsNamedAndThrownNotTakenForNoDefault) {
+    const std::wstring path = File("t.xsd", Schema("<xs:element name='r'><xs:complexType><xs:sequence>"
+                                                   "<xs:element name='e' default='v'/>"
+                                                   "</xs:sequence></xs:complexType></xs:element>"));
+    ASSERT_TRUE(document->setExternalSchemaLocation(L"urn:t", path));
+    for (const std::string call : {"get_length", "get_item", "get_name", "get_type", "get_contentType",
+                                   "get_contentModel", "get_particles", "get_defaultValue"}) {
+        for (const bool isAskingForTheValue : {true, false}) {
+            const auto failure = Steering::FailCall(call, 1, E_OUTOFMEMORY);
+            const std::string printed = StandardErrorOf([&] {
+                if (isAskingForTheValue) {
+                    Get(document, &DOM::ImpDocument::getDefaultValue, L"urn:t", L"e");
+                } else {
+                    document->haveDefaultValue(L"urn:t", L"e");
+                }
+            });
+            EXPECT_EQ(printed,
+                      "Error executing \"findDefaultValue(name, pItemColl, value)\"\n"
+                      "Error 8007000E: Memory ran out.\r\n\n(thrown)")
+                << call;
+        }
+    }
+    EXPECT_EQ(Get(document, &DOM::ImpDocument::getDefaultValue, L"urn:t", L"e"), L"v");
+    EXPECT_EQ(Get(document, &DOM::ImpDocument::getDefaultValue, L"urn:t", L"r"), L"");
+}
+
 TEST_F(DiagnosticsTest, TheTraceSaysWhyASchemaWasRefused) {
     const HttpServer server;
     std::filesystem::create_directory(folder / "folder");
