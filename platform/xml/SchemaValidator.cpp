@@ -1,6 +1,7 @@
 #include "platform/xml/SchemaValidator.h"
 
 #include "platform/xml/DefaultCharges.h"
+#include "platform/xml/NodeFunctionSwitch.h"
 #include "platform/xml/Verdict.h"
 #include "platform/xml/Walk.h"
 
@@ -95,18 +96,17 @@ private:
     xmlNs* m_declarations = nullptr;
 };
 
-/// libxml2 names each node that it makes to the function registered on the thread, once one has been registered
-/// anywhere. The validator makes nodes for defaults and for nothing else.
+/// libxml2 names each node that it makes to the calling thread's own function, while the switch for such functions is
+/// on. The validator makes nodes for defaults and for nothing else.
 class NodeWatch {
 public:
     NodeWatch(Additions& additions, DefaultCharges& charges)
         : m_additions(additions),
           m_charges(charges),
           m_current(current, this),
-          m_former(xmlRegisterNodeDefault(&Made)) {}
+          m_function(xmlRegisterNodeDefaultValue, &Made) {}
     NodeWatch(const NodeWatch&) = delete;
     NodeWatch& operator=(const NodeWatch&) = delete;
-    ~NodeWatch() { xmlRegisterNodeDefault(m_former); }
 
 private:
     static void Made(xmlNode* node) noexcept {
@@ -121,7 +121,8 @@ private:
     Additions& m_additions;
     DefaultCharges& m_charges;
     Override<NodeWatch*> m_current;
-    xmlRegisterNodeFunc m_former;
+    Override<xmlRegisterNodeFunc> m_function;  ///< this thread's; libxml2 2.9's xmlRegisterNodeDefault sets its main's
+    NodeFunctionSwitch m_switch;
 };
 
 void NoteIds(xmlNode* top) {

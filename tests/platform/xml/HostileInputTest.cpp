@@ -29,17 +29,6 @@ std::string WithDtd(const std::string& declarations, const std::string& body) {
     return "<!DOCTYPE r [" + declarations + "]>" + body;
 }
 
-/// The pattern `count` times, with # numbered from 0.
-std::string Numbered(const std::string& pattern, int count) {
-    std::string text;
-    for (int i = 0; i < count; ++i) {
-        for (const char c : pattern) {
-            text += c == '#' ? std::to_string(i) : std::string(1, c);
-        }
-    }
-    return text;
-}
-
 /// Runs a read that libxml2 could spend minutes on, and checks that it answers within a second.
 HRESULT Quickly(const std::function<HRESULT()>& read) {
     // The sanitizers make everything several times slower.
@@ -165,19 +154,6 @@ TEST(HostileInput, DefaultsAndEntitiesPayForWhatTheyMakeTheParserCompare) {
     EXPECT_EQ(Document(AllowDtd).Parse(
                   WithDtd(Numbered("<!ATTLIST e a# CDATA 'x'>", 10), "<r>" + Repeated("<e/>", 10000) + "</r>")),
               S_OK);
-}
-
-/// The content of a schema in which `r` holds any number of `w`, each holding any number of `e`, declared by `element`.
-std::string Defaulting(const std::string& element) {
-    return "<xs:element name='r'><xs:complexType><xs:sequence><xs:element name='w' maxOccurs='unbounded'>"
-           "<xs:complexType><xs:sequence><xs:element ref='e' maxOccurs='unbounded'/></xs:sequence></xs:complexType>"
-           "</xs:element></xs:sequence></xs:complexType></xs:element>" +
-           element;
-}
-
-std::string WithDefaults(int count, const std::string& value) {
-    return "<xs:element name='e'><xs:complexType>" +
-           Numbered("<xs:attribute name='a#' default='" + value + "'/>", count) + "</xs:complexType></xs:element>";
 }
 
 TEST(HostileInput, SchemaDefaultsPayAsADtdsDo) {
