@@ -49,8 +49,11 @@ private:
         xmlSetExternalEntityLoader(loader);
         xmlSetGenericErrorFunc(&callsToHost, message);
         xmlSetStructuredErrorFunc(&callsToHost, error);
+        // These two set the main thread's functions, and the macros the calling thread's.
         xmlRegisterNodeDefault(node);
         xmlDeregisterNodeDefault(node);
+        xmlRegisterNodeDefaultValue = node;
+        xmlDeregisterNodeDefaultValue = node;
         xmlKeepBlanksDefault(1 - odd);
         xmlSubstituteEntitiesDefault(odd);
         xmlPedanticParserDefault(odd);
