@@ -21,9 +21,14 @@ std::string WithByteOrder(std::string_view name) {
                                                                                : std::string(name);
 }
 
+/// A declared name that is none is read as UTF-8, so that the declaration is judged as it was written: a converter may
+/// take the name all the same, and drop the bytes that made it none.
 std::string EncodingOf(std::string_view bytes) {
-    const char* const wide = DetectWideEncoding(bytes);
-    return std::string(wide != nullptr ? wide : DeclaredEncoding(TakeDeclaration(bytes).value_or("")));
+    if (const char* const wide = DetectWideEncoding(bytes)) {
+        return wide;
+    }
+    const std::string_view declared = DeclaredEncoding(TakeDeclaration(bytes).value_or(""));
+    return std::string(IsEncodingName(declared) ? declared : std::string_view());
 }
 
 }  // namespace

@@ -412,6 +412,18 @@ TEST(Reading, TheExternalPartsAndTheBytesAreJudgedAsTheDocumentWouldBe) {
         HRESULT code;
         std::string reason;
     } cases[] = {
+        {"an encoding that is no name, though a converter takes it",
+         {{"r.dtd", "<?xml encoding=\"UTF-\xFE-8\"?><!ELEMENT r (#PCDATA)>"}},
+         "<!DOCTYPE r SYSTEM \"r.dtd\"><r/>",
+         false,
+         XML_E_NOT_WELL_FORMED,
+         "r.dtd\": String not closed"},
+        {"the same in an entity",
+         {{"e.ent", "<?xml encoding=\"UTF-\xFE-8\"?>text"}},
+         "<!DOCTYPE r [<!ELEMENT r (#PCDATA)><!ENTITY e SYSTEM \"e.ent\">]><r>&e;</r>",
+         false,
+         XML_E_NOT_WELL_FORMED,
+         "e.ent\": String not closed"},
         {"a system literal with a blank at its end",
          {{"b.ent", "text"}},
          "<!DOCTYPE r [<!ELEMENT r (#PCDATA)><!ENTITY e SYSTEM \"b.ent \">]><r>&e;</r>",
