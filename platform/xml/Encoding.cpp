@@ -39,10 +39,11 @@ bool IsUtf8(std::string_view encodingName) {
 
 const char* DetectWideEncoding(std::string_view bytes) {
     using namespace std::string_view_literals;
+    // UTF-16 must begin with its mark or its declaration: bytes that begin otherwise are UTF-8, as for the parser.
     constexpr std::pair<std::string_view, const char*> Beginnings[] = {
         {"\xFF\xFE\0\0"sv, "UTF-32LE"}, {"<\0\0\0"sv, "UTF-32LE"},  {"\0\0\xFE\xFF"sv, "UTF-32BE"},
-        {"\0\0\0<"sv, "UTF-32BE"},      {"\xFF\xFE"sv, "UTF-16LE"}, {"<\0"sv, "UTF-16LE"},
-        {"\xFE\xFF"sv, "UTF-16BE"},     {"\0<"sv, "UTF-16BE"},
+        {"\0\0\0<"sv, "UTF-32BE"},      {"\xFF\xFE"sv, "UTF-16LE"}, {"<\0?\0"sv, "UTF-16LE"},
+        {"\xFE\xFF"sv, "UTF-16BE"},     {"\0<\0?"sv, "UTF-16BE"},
     };
     for (const auto& [beginning, encoding] : Beginnings) {
         if (bytes.starts_with(beginning)) {

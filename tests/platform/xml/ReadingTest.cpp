@@ -436,6 +436,13 @@ TEST(Reading, TheExternalPartsAndTheBytesAreJudgedAsTheDocumentWouldBe) {
          false,
          INET_E_OBJECT_NOT_FOUND,
          "b.ent \": No such file"},
+        {"UTF-16 with neither a mark nor a declaration, loaded",
+         {},
+         "<\0r\0/\0>\0"s,
+         false,
+         XML_E_NOT_WELL_FORMED,
+         "Char 0x0"},
+        {"the same, parsed", {}, "<\0r\0/\0>\0"s, true, XML_E_NOT_WELL_FORMED, "Char 0x0"},
     };
     for (const auto& [what, parts, xml, isParsed, code, reason] : cases) {
         const TemporaryFolder folder;
