@@ -21,9 +21,14 @@ std::string WithByteOrder(std::string_view name) {
                                                                                : std::string(name);
 }
 
+/// A declared name that is none is read as UTF-8, so that the declaration is judged as it was written: a converter may
+/// take the name all the same, and drop the bytes that made it none.
 std::string EncodingOf(std::string_view bytes) {
-    const char* const wide = DetectWideEncoding(bytes);
-    return std::string(wide != nullptr ? wide : DeclaredEncoding(TakeDeclaration(bytes).value_or("")));
+    if (const char* const wide = DetectWideEncoding(bytes)) {
+        return wide;
+    }
+    const std::string_view declared = DeclaredEncoding(TakeDeclaration(bytes).value_or(""));
+    return std::string(IsEncodingName(declared) ? declared : std::string_view());
 }
 
 }  // namespace
@@ -34,10 +39,11 @@ bool IsUtf8(std::string_view encodingName) {
 
 const char* DetectWideEncoding(std::string_view bytes) {
     using namespace std::string_view_literals;
+    // UTF-16 must begin with its mark or its declaration: bytes that begin otherwise are UTF-8, as for the parser.
     constexpr std::pair<std::string_view, const char*> Beginnings[] = {
         {"\xFF\xFE\0\0"sv, "UTF-32LE"}, {"<\0\0\0"sv, "UTF-32LE"},  {"\0\0\xFE\xFF"sv, "UTF-32BE"},
-        {"\0\0\0<"sv, "UTF-32BE"},      {"\xFF\xFE"sv, "UTF-16LE"}, {"<\0"sv, "UTF-16LE"},
-        {"\xFE\xFF"sv, "UTF-16BE"},     {"\0<"sv, "UTF-16BE"},
+        {"\0\0\0<"sv, "UTF-32BE"},      {"\xFF\xFE"sv, "UTF-16LE"}, {"<\0?\0"sv, "UTF-16LE"},
+        {"\xFE\xFF"sv, "UTF-16BE"},     {"\0<\0?"sv, "UTF-16BE"},
     };
     for (const auto& [beginning, encoding] : Beginnings) {
         if (bytes.starts_with(beginning)) {

@@ -46,17 +46,18 @@ const KeptThroughExit keptThroughExit;
 template <typename Error>
 void Isolation::Report(void* isolation, Error* error) {
     try {
-        if (const ErrorHandler& onError = static_cast<Isolation*>(isolation)->m_onError;
-            onError && error->level >= XML_ERR_ERROR) {
-            onError(*error);
+        if (const Isolation& self = *static_cast<Isolation*>(isolation);
+            self.m_onError && error->level >= self.m_lowest) {
+            self.m_onError(*error);
         }
     } catch (...) {
         // libxml2's own result still says that the work failed.
     }
 }
 
-Isolation::Isolation(ErrorHandler onError)
+Isolation::Isolation(ErrorHandler onError, xmlErrorLevel lowest)
     : m_onError(std::move(onError)),
+      m_lowest(lowest),
       m_structuredHandler(xmlStructuredError, &Report),
       m_structuredContext(xmlStructuredErrorContext, this),
       m_genericHandler(xmlGenericError, &IgnoreMessage),

@@ -38,13 +38,15 @@ public:
     /// An exception from the handler is dropped, since it would have to cross libxml2.
     using ErrorHandler = std::function<void(const xmlError&)>;
 
-    explicit Isolation(ErrorHandler onError = nullptr);
+    /// `onError` hears of errors, and of warnings too when `lowest` is XML_ERR_WARNING.
+    explicit Isolation(ErrorHandler onError = nullptr, xmlErrorLevel lowest = XML_ERR_ERROR);
 
 private:
     template <typename Error>
     static void Report(void* isolation, Error* error);
 
     ErrorHandler m_onError;
+    xmlErrorLevel m_lowest;
     Override<xmlStructuredErrorFunc> m_structuredHandler;
     Override<void*> m_structuredContext;
     Override<MessageHandler> m_genericHandler;

@@ -129,7 +129,7 @@ Location Location::FromText(std::string text) {
 }
 
 Location Location::Resolve(std::string_view reference) const {
-    std::string name(Trimmed(reference));
+    std::string name(reference);
     if (IsRemote()) {
         Location target = FromText(TakeString(xmlBuildURI(AsXml(EscapedUrl(name).c_str()), AsXml(m_text.c_str()))));
         if (!target.IsRemote()) {

@@ -18,7 +18,8 @@ public:
     /// `text` is what Text() gave, or a URL that the network has answered from.
     static Location FromText(std::string text);
 
-    /// What a reference in the resource at this location names. Fails when that would lead from the network to a file.
+    /// What a reference in the resource at this location names, blanks and all. Fails when that would lead from the
+    /// network to a file.
     Location Resolve(std::string_view reference) const;
 
     bool IsRemote() const;

@@ -50,6 +50,12 @@ bool IsPedantry(const xmlError& error) {
     return error.code == XML_WAR_NS_URI || error.code == XML_WAR_NS_URI_RELATIVE || error.code == XML_ERR_INVALID_URI;
 }
 
+/// The parser only warns of a parameter entity that an entity's value refers to and nothing declares, and yet holds the
+/// document invalid for it.
+bool IsInvalidity(const xmlError& warning) {
+    return warning.code == XML_WAR_UNDECLARED_ENTITY;
+}
+
 bool BreaksWellFormedness(const xmlError& error) {
     return error.level == XML_ERR_FATAL || error.domain == XML_FROM_NAMESPACE || error.domain == XML_FROM_IO ||
            error.domain == XML_FROM_I18N;
@@ -83,11 +89,13 @@ Parser::Parser(Document& document, Source& source, const ReadOptions& options)
       m_entities(source.GetLocation(), options, m_budget) {}
 
 void Parser::Run() {
-    const Isolation isolation([this](const xmlError& error) {
-        if (m_context) {
-            Handle(m_context.get(), [&](Parser&, xmlParserCtxt&) { OnError(error); });
-        }
-    });
+    const Isolation isolation(
+        [this](const xmlError& error) {
+            if (m_context) {
+                Handle(m_context.get(), [&](Parser&, xmlParserCtxt&) { OnError(error); });
+            }
+        },
+        XML_ERR_WARNING);
     SetUp();
     xmlParseDocument(m_context.get());
     m_parsed.reset(std::exchange(m_context->myDoc, nullptr));
@@ -356,7 +364,7 @@ void Parser::OnError(const xmlError& error) {
         RefuseOverlongInput(error);
         throw std::bad_alloc();
     }
-    if (IsPedantry(error)) {
+    if (IsPedantry(error) || (error.level == XML_ERR_WARNING && !IsInvalidity(error))) {
         return;
     }
     std::string reason = ReasonOf(error);

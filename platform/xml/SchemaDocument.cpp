@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/xml/Reader.h"
+#include "platform/xml/Strings.h"
 #include "platform/xml/TreeEdits.h"
 #include "platform/xml/Walk.h"
 #include "platform/xml/Writer.h"
@@ -94,7 +95,8 @@ void SchemaDocument::TakeReference(xmlNode* element, const Location& base) {
     if (attribute == nullptr || !(isImport || IsXsd(element, "include") || IsXsd(element, "redefine"))) {
         return;
     }
-    const Location location = base.Resolve(ValueOf(attribute));
+    // A schema's URI may stand between blanks, as a system literal may not.
+    const Location location = base.Resolve(Trimmed(ValueOf(attribute)));
     const Reference& reference = m_references.emplace_back(Reference{
         location, location.Identity(), isImport, Collapsed(AttributeValue(element, "namespace").value_or(""))});
     ReplaceChildrenByText(

@@ -17,10 +17,6 @@ bool IsVersion(std::string_view value) {
     return value.starts_with("1.") && ConsistsOf(value.substr(2), Digits);
 }
 
-bool IsEncodingName(std::string_view value) {
-    return ConsistsOf(value, EncodingCharacters) && value.front() >= 'A' && value.front() != '_';
-}
-
 /// Takes the next pseudo-attribute if it has this name and is set off by white space.
 std::optional<std::string_view> TakeOptional(std::string_view& data, std::string_view name) {
     std::string_view rest = data;
@@ -41,6 +37,10 @@ std::optional<PseudoAttribute> FindEncoding(std::string_view data) {
 }
 
 }  // namespace
+
+bool IsEncodingName(std::string_view value) {
+    return ConsistsOf(value, EncodingCharacters) && value.front() >= 'A' && value.front() != '_';
+}
 
 std::optional<PseudoAttribute> TakePseudoAttribute(std::string_view& text) {
     const std::size_t equals = text.find('=');
@@ -103,9 +103,11 @@ std::string_view TextDeclarationFault(std::string_view data) {
         return DeclaredEncoding(data).empty() ? "Missing encoding in text declaration"
                                               : "parsing XML declaration: '?>' expected";
     }
-    return !IsEncodingName(*encoding) ? "Invalid XML encoding name"
-           : !IsBlank(rest)           ? "parsing XML declaration: '?>' expected"
-                                      : "";
+    // The name ends at the first character that no name may hold, where the parser wants the closing quote.
+    return IsEncodingName(encoding->substr(0, 1)) && !IsEncodingName(*encoding) ? "String not closed expecting \" or '"
+           : !IsEncodingName(*encoding)                                         ? "Invalid XML encoding name"
+           : !IsBlank(rest) ? "parsing XML declaration: '?>' expected"
+                            : "";
 }
 
 std::string_view DeclaredVersion(std::string_view data) {

@@ -24,6 +24,9 @@ std::optional<std::string_view> TakeDeclaration(std::string_view& text);
 
 bool IsWellFormedDeclaration(std::string_view data);
 
+/// Whether the value could stand as the encoding of a declaration.
+bool IsEncodingName(std::string_view value);
+
 /// What is wrong with the declaration that begins an external entity or DTD, in the words of libxml2; empty when
 /// nothing is. It may name a version, must name an encoding, and nothing else.
 std::string_view TextDeclarationFault(std::string_view data);

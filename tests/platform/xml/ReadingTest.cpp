@@ -7,8 +7,10 @@
 
 #include <chrono>
 #include <csignal>
+#include <fstream>
 #include <functional>
 #include <future>
+#include <iterator>
 
 #include "platform/win32/Steering.h"
 #include "platform/xml/Parser.h"
@@ -438,6 +440,71 @@ TEST(Reading, AnExternalPartMayBeginOnlyWithAWellFormedTextDeclaration) {
               std::pair(XML_E_NOT_WELL_FORMED,
                         "In \"" + (folder / "e.ent").string() + "\": Version mismatch between document and entity."));
     EXPECT_EQ(read("", " <?xml encoding='UTF-8'?>").first, XML_E_NOT_WELL_FORMED);
+}
+
+/// As a host's parse of UTF-8 reads them: the bytes as they stand, whatever they declare.
+HRESULT ParseFile(const Document& document, const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    ComPtr<IXMLDOMUtf8Document> engine;
+    EXPECT_EQ(document.Query(engine), S_OK);
+    VARIANT_BOOL isLoaded = VARIANT_FALSE;
+    engine->loadUtf8(bytes.data(), bytes.size(), &isLoaded);
+    return document.Error().code;
+}
+
+TEST(Reading, TheExternalPartsAndTheBytesAreJudgedAsTheDocumentWouldBe) {
+    const struct {
+        std::string what;
+        std::vector<std::pair<std::string, std::string>> parts;
+        std::string xml;
+        bool isParsed;
+        HRESULT code;
+        std::string reason;
+    } cases[] = {
+        {"an encoding that is no name, though a converter takes it",
+         {{"r.dtd", "<?xml encoding=\"UTF-\xFE-8\"?><!ELEMENT r (#PCDATA)>"}},
+         "<!DOCTYPE r SYSTEM \"r.dtd\"><r/>",
+         false,
+         XML_E_NOT_WELL_FORMED,
+         "r.dtd\": String not closed"},
+        {"the same in an entity",
+         {{"e.ent", "<?xml encoding=\"UTF-\xFE-8\"?>text"}},
+         "<!DOCTYPE r [<!ELEMENT r (#PCDATA)><!ENTITY e SYSTEM \"e.ent\">]><r>&e;</r>",
+         false,
+         XML_E_NOT_WELL_FORMED,
+         "e.ent\": String not closed"},
+        {"a parameter entity that an entity's value names and nothing declares",
+         {{"r.dtd", "<!ENTITY % e \"%u;\"><!ELEMENT r (#PCDATA)>"}},
+         "<!DOCTYPE r SYSTEM \"r.dtd\"><r/>",
+         false,
+         XML_E_NOT_VALID,
+         "PEReference: %u; not found"},
+        {"a system literal with a blank at its end",
+         {{"b.ent", "text"}},
+         "<!DOCTYPE r [<!ELEMENT r (#PCDATA)><!ENTITY e SYSTEM \"b.ent \">]><r>&e;</r>",
+         false,
+         INET_E_OBJECT_NOT_FOUND,
+         "b.ent \": No such file"},
+        {"UTF-16 with neither a mark nor a declaration, loaded",
+         {},
+         "<\0r\0/\0>\0"s,
+         false,
+         XML_E_NOT_WELL_FORMED,
+         "Char 0x0"},
+        {"the same, parsed", {}, "<\0r\0/\0>\0"s, true, XML_E_NOT_WELL_FORMED, "Char 0x0"},
+    };
+    for (const auto& [what, parts, xml, isParsed, code, reason] : cases) {
+        const TemporaryFolder folder;
+        for (const auto& [name, bytes] : parts) {
+            folder.Write(name, bytes);
+        }
+        const auto path = folder.Write("a.xml", xml);
+        const Document document(AllowDtd | Resolve | Validate);
+        EXPECT_EQ(isParsed ? ParseFile(document, path) : document.Load(path), code) << what;
+        EXPECT_EQ(document.Error().line, 1) << what;
+        EXPECT_THAT(document.Error().reason, HasSubstr(reason)) << what;
+    }
 }
 
 TEST(Reading, TheDocumentTypeListsItsEntitiesAndNotations) {
