@@ -51,9 +51,9 @@ bool IsPedantry(const xmlError& error) {
 }
 
 /// The parser only warns of a parameter entity that an entity's value refers to and nothing declares, and yet holds the
-/// document invalid for it.
-bool IsInvalidity(const xmlError& warning) {
-    return warning.code == XML_WAR_UNDECLARED_ENTITY;
+/// document invalid for it. A read that does not validate passes over it, as over any warning.
+bool IsInvalidity(const xmlError& warning, const ReadOptions& options) {
+    return options.validates && warning.code == XML_WAR_UNDECLARED_ENTITY;
 }
 
 bool BreaksWellFormedness(const xmlError& error) {
@@ -364,7 +364,7 @@ void Parser::OnError(const xmlError& error) {
         RefuseOverlongInput(error);
         throw std::bad_alloc();
     }
-    if (IsPedantry(error) || (error.level == XML_ERR_WARNING && !IsInvalidity(error))) {
+    if (IsPedantry(error) || (error.level == XML_ERR_WARNING && !IsInvalidity(error, m_options))) {
         return;
     }
     std::string reason = ReasonOf(error);

@@ -505,6 +505,13 @@ TEST(Reading, TheExternalPartsAndTheBytesAreJudgedAsTheDocumentWouldBe) {
         EXPECT_EQ(document.Error().line, 1) << what;
         EXPECT_THAT(document.Error().reason, HasSubstr(reason)) << what;
     }
+
+    // Only a validating read holds an undeclared parameter entity against the document, where its external subset
+    // could have declared it, as libxml2 does.
+    const TemporaryFolder folder;
+    folder.Write("r.dtd", "<!ENTITY % e \"%u;\"><!ELEMENT r (#PCDATA)>");
+    EXPECT_EQ(Document(AllowDtd | Resolve).Load(folder.Write("a.xml", "<!DOCTYPE r SYSTEM \"r.dtd\"><r/>")), S_OK);
+    EXPECT_EQ(Document(AllowDtd).Parse("<!DOCTYPE r SYSTEM \"r.dtd\" [%u;]><r/>"), S_OK);
 }
 
 TEST(Reading, TheDocumentTypeListsItsEntitiesAndNotations) {
