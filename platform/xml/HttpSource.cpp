@@ -1,8 +1,13 @@
 #include "platform/xml/HttpSource.h"
 
+#include <sys/socket.h>
+
+#include <optional>
+
 #include <curl/curl.h>
 
 #include "platform/xml/Failure.h"
+#include "platform/xml/InheritableSockets.h"
 
 namespace Platform::Xml {
 namespace {
@@ -14,6 +19,14 @@ constexpr long StalledBelowBytesASecond = 16;
 constexpr int PollMilliseconds = 250;
 constexpr long FirstSuccessStatus = 200;
 constexpr long LastSuccessStatus = 299;
+
+/// The multi handle's wakeup pair is made without close-on-exec.
+CURLM* NewDriver() {
+    const InheritableSockets before;
+    CURLM* const driver = curl_multi_init();
+    before.SealNewOnes();
+    return driver;
+}
 
 /// A transfer that advances only when it is read from, so that a hostile server cannot fill the memory ahead of the
 /// parser.
@@ -56,8 +69,26 @@ private:
         Set(CURLOPT_CONNECTTIMEOUT, PatienceInSeconds);
         Set(CURLOPT_LOW_SPEED_TIME, PatienceInSeconds);
         Set(CURLOPT_LOW_SPEED_LIMIT, StalledBelowBytesASecond);
+        Set(CURLOPT_OPENSOCKETFUNCTION, &OpenSocket);
+        Set(CURLOPT_RESOLVER_START_FUNCTION, &StartResolving);
+        Set(CURLOPT_RESOLVER_START_DATA, this);
         Set(CURLOPT_WRITEFUNCTION, &Keep);
         Set(CURLOPT_WRITEDATA, this);
+    }
+
+    /// A program that the host starts during the transfer must not inherit the connection.
+    static curl_socket_t OpenSocket(void* /*self*/, curlsocktype /*purpose*/, curl_sockaddr* address) noexcept {
+        return socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
+    }
+
+    /// The resolver makes its sockets in the call to curl_multi_perform that follows.
+    static int StartResolving(void* /*resolver*/, void* /*reserved*/, void* self) noexcept {
+        try {
+            static_cast<HttpSource*>(self)->m_beforeResolving.emplace();
+        } catch (const std::exception&) {
+            // Without the note, the resolver's sockets stay as libcurl made them.
+        }
+        return 0;
     }
 
     /// Bytes that there is no room for end the transfer, and are then a shortage of memory, not a failed fetch.
@@ -87,7 +118,7 @@ private:
 
     void AwaitBytes() {
         while (m_running != 0 && m_arrived.empty()) {
-            CURLMcode code = curl_multi_perform(m_driver.get(), &m_running);
+            CURLMcode code = Perform();
             if (code == CURLM_OK && m_running != 0 && m_arrived.empty()) {
                 code = curl_multi_poll(m_driver.get(), nullptr, 0, PollMilliseconds, nullptr);
             }
@@ -104,6 +135,15 @@ private:
             RefuseRedirectOffTheNetwork(end->data.result);
             Fail(INET_E_RESOURCE_NOT_FOUND, curl_easy_strerror(end->data.result));
         }
+    }
+
+    CURLMcode Perform() {
+        const CURLMcode code = curl_multi_perform(m_driver.get(), &m_running);
+        if (m_beforeResolving) {
+            m_beforeResolving->SealNewOnes();
+            m_beforeResolving.reset();
+        }
+        return code;
     }
 
     /// It is refused as a reference from the network to a file is, and not taken for a place that cannot be reached.
@@ -129,12 +169,13 @@ private:
         throw Failure{code, "Cannot fetch \"" + m_location.Text() + "\": " + why + "."};
     }
 
-    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> m_driver{Allocated(curl_multi_init()), &curl_multi_cleanup};
+    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> m_driver{Allocated(NewDriver()), &curl_multi_cleanup};
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> m_transfer{Allocated(curl_easy_init()), &curl_easy_cleanup};
     std::string m_arrived;
     std::size_t m_taken = 0;
     int m_running = 1;
     bool m_isShort = false;
+    std::optional<InheritableSockets> m_beforeResolving;
 };
 
 }  // namespace
