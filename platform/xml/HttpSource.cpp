@@ -2,6 +2,7 @@
 
 #include <sys/socket.h>
 
+#include <chrono>
 #include <optional>
 
 #include <curl/curl.h>
@@ -15,7 +16,6 @@ namespace {
 constexpr const char* Protocols = "http,https";
 constexpr long MaxRedirects = 10;
 constexpr long PatienceInSeconds = 30;
-constexpr long StalledBelowBytesASecond = 16;
 constexpr int PollMilliseconds = 250;
 constexpr long FirstSuccessStatus = 200;
 constexpr long LastSuccessStatus = 299;
@@ -66,9 +66,9 @@ private:
         Set(CURLOPT_FOLLOWLOCATION, 1L);
         Set(CURLOPT_MAXREDIRS, MaxRedirects);
         Set(CURLOPT_NOSIGNAL, 1L);
+        // libcurl gives up on a stall in connecting, and AwaitBytes on one after it: libcurl's low-speed limit is an
+        // average, which also gives up on a server that is slow but alive.
         Set(CURLOPT_CONNECTTIMEOUT, PatienceInSeconds);
-        Set(CURLOPT_LOW_SPEED_TIME, PatienceInSeconds);
-        Set(CURLOPT_LOW_SPEED_LIMIT, StalledBelowBytesASecond);
         Set(CURLOPT_OPENSOCKETFUNCTION, &OpenSocket);
         Set(CURLOPT_RESOLVER_START_FUNCTION, &StartResolving);
         Set(CURLOPT_RESOLVER_START_DATA, this);
@@ -117,9 +117,14 @@ private:
     }
 
     void AwaitBytes() {
+        const auto patience = std::chrono::steady_clock::now() + std::chrono::seconds(PatienceInSeconds);
         while (m_running != 0 && m_arrived.empty()) {
             CURLMcode code = Perform();
             if (code == CURLM_OK && m_running != 0 && m_arrived.empty()) {
+                if (std::chrono::steady_clock::now() >= patience) {
+                    Fail(INET_E_RESOURCE_NOT_FOUND,
+                         "the server has sent nothing for " + std::to_string(PatienceInSeconds) + " seconds");
+                }
                 code = curl_multi_poll(m_driver.get(), nullptr, 0, PollMilliseconds, nullptr);
             }
             if (code != CURLM_OK) {

@@ -480,6 +480,32 @@ TEST(Network, AProgramThatTheHostStartsDuringALoadGetsNoneOfItsDescriptors) {
     EXPECT_EQ(during, before);
 }
 
+TEST(Network, AServerThatStallsIsGivenUpAndOneThatIsSlowIsNot) {
+    using std::chrono::seconds;
+    // The last of its 17 bytes comes after 32 seconds.
+    HttpServer slow;
+    const std::string slowUrl = slow.Trickle("/slow", "<r>0123456789</r>", seconds(2));
+    HttpServer stalled;
+    const std::string stalledUrl = stalled.Stall("/stalled", "<r>0123456789</r>", 5);
+    LoadError stall;
+    std::chrono::steady_clock::duration stallTook{};
+    std::thread giveUp([&] {
+        const Document document;
+        const auto start = std::chrono::steady_clock::now();
+        document.Load(stalledUrl);
+        stallTook = std::chrono::steady_clock::now() - start;
+        stall = document.Error();
+    });
+    const Document document;
+    EXPECT_EQ(document.Load(slowUrl), S_OK) << document.Error().reason;
+    EXPECT_EQ(TextOf(document), "0123456789");
+    giveUp.join();
+    EXPECT_EQ(stall.code, INET_E_RESOURCE_NOT_FOUND);
+    EXPECT_THAT(stall.reason, testing::HasSubstr("sent nothing for 30 seconds"));
+    EXPECT_GE(stallTook, seconds(30));
+    EXPECT_LT(stallTook, seconds(33));
+}
+
 TEST(Network, NothingFromTheNetworkCanReachALocalFile) {
     HttpServer server;
     const TemporaryFolder folder;
