@@ -1,5 +1,6 @@
 #include "platform/xml/HttpSource.h"
 
+#include <fcntl.h>
 #include <sys/socket.h>
 
 #include <chrono>
@@ -7,6 +8,7 @@
 
 #include <curl/curl.h>
 
+#include "platform/win32/Descriptor.h"
 #include "platform/xml/Failure.h"
 #include "platform/xml/InheritableSockets.h"
 
@@ -19,6 +21,7 @@ constexpr long PatienceInSeconds = 30;
 constexpr int PollMilliseconds = 250;
 constexpr long FirstSuccessStatus = 200;
 constexpr long LastSuccessStatus = 299;
+constexpr std::size_t ReadingSize = 64 * 1024;
 
 /// The multi handle's wakeup pair is made without close-on-exec.
 CURLM* NewDriver() {
@@ -26,6 +29,23 @@ CURLM* NewDriver() {
     CURLM* const driver = curl_multi_init();
     before.SealNewOnes();
     return driver;
+}
+
+/// OpenSSL opens the bundle of trusted certificates without close-on-exec, so we read it and hand it over. Empty when
+/// it cannot be read, and libcurl then opens it as before.
+std::string TrustedCertificates(CURL* transfer) {
+    const char* path = nullptr;
+    std::string bundle;
+    if (curl_easy_getinfo(transfer, CURLINFO_CAINFO, &path) != CURLE_OK || path == nullptr) {
+        return bundle;
+    }
+    const Descriptor file(open(path, O_RDONLY | O_CLOEXEC | O_NOCTTY));
+    std::string buffer(ReadingSize, '\0');
+    ssize_t count = -1;
+    while (file && (count = ReadSome(file.Get(), buffer.data(), buffer.size())) > 0) {
+        bundle.append(buffer, 0, static_cast<std::size_t>(count));
+    }
+    return count == 0 ? bundle : std::string();
 }
 
 /// A transfer that advances only when it is read from, so that a hostile server cannot fill the memory ahead of the
@@ -70,10 +90,20 @@ private:
         // average, which also gives up on a server that is slow but alive.
         Set(CURLOPT_CONNECTTIMEOUT, PatienceInSeconds);
         Set(CURLOPT_OPENSOCKETFUNCTION, &OpenSocket);
+        TrustCertificatesFromMemory();
         Set(CURLOPT_RESOLVER_START_FUNCTION, &StartResolving);
         Set(CURLOPT_RESOLVER_START_DATA, this);
         Set(CURLOPT_WRITEFUNCTION, &Keep);
         Set(CURLOPT_WRITEDATA, this);
+    }
+
+    void TrustCertificatesFromMemory() {
+        std::string bundle = TrustedCertificates(m_transfer.get());
+        if (!bundle.empty()) {
+            curl_blob blob{bundle.data(), bundle.size(), CURL_BLOB_COPY};
+            Set(CURLOPT_CAINFO_BLOB, &blob);
+            Set(CURLOPT_CAINFO, static_cast<const char*>(nullptr));
+        }
     }
 
     /// A program that the host starts during the transfer must not inherit the connection.
