@@ -114,7 +114,11 @@ private:
     /// The resolver makes its sockets in the call to curl_multi_perform that follows.
     static int StartResolving(void* /*resolver*/, void* /*reserved*/, void* self) noexcept {
         try {
-            static_cast<HttpSource*>(self)->m_beforeResolving.emplace();
+            // A redirect may start another look-up in the same call; the first note covers both.
+            if (std::optional<InheritableSockets>& before = static_cast<HttpSource*>(self)->m_beforeResolving;
+                !before) {
+                before.emplace();
+            }
         } catch (const std::exception&) {
             // Without the note, the resolver's sockets stay as libcurl made them.
         }
