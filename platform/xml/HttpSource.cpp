@@ -1,8 +1,16 @@
 #include "platform/xml/HttpSource.h"
 
+#include <fcntl.h>
+#include <sys/socket.h>
+
+#include <chrono>
+#include <optional>
+
 #include <curl/curl.h>
 
+#include "platform/win32/Descriptor.h"
 #include "platform/xml/Failure.h"
+#include "platform/xml/InheritableSockets.h"
 
 namespace Platform::Xml {
 namespace {
@@ -10,10 +18,35 @@ namespace {
 constexpr const char* Protocols = "http,https";
 constexpr long MaxRedirects = 10;
 constexpr long PatienceInSeconds = 30;
-constexpr long StalledBelowBytesASecond = 16;
 constexpr int PollMilliseconds = 250;
 constexpr long FirstSuccessStatus = 200;
 constexpr long LastSuccessStatus = 299;
+constexpr std::size_t ReadingSize = 64 * 1024;
+
+/// The multi handle's wakeup pair is made without close-on-exec.
+CURLM* NewDriver() {
+    const InheritableSockets before;
+    CURLM* const driver = curl_multi_init();
+    before.SealNewOnes();
+    return driver;
+}
+
+/// OpenSSL opens the bundle of trusted certificates without close-on-exec, so we read it and hand it over. Empty when
+/// it cannot be read, and libcurl then opens it as before.
+std::string TrustedCertificates(CURL* transfer) {
+    const char* path = nullptr;
+    std::string bundle;
+    if (curl_easy_getinfo(transfer, CURLINFO_CAINFO, &path) != CURLE_OK || path == nullptr) {
+        return bundle;
+    }
+    const Descriptor file(open(path, O_RDONLY | O_CLOEXEC | O_NOCTTY));
+    std::string buffer(ReadingSize, '\0');
+    ssize_t count = -1;
+    while (file && (count = ReadSome(file.Get(), buffer.data(), buffer.size())) > 0) {
+        bundle.append(buffer, 0, static_cast<std::size_t>(count));
+    }
+    return count == 0 ? bundle : std::string();
+}
 
 /// A transfer that advances only when it is read from, so that a hostile server cannot fill the memory ahead of the
 /// parser.
@@ -53,11 +86,43 @@ private:
         Set(CURLOPT_FOLLOWLOCATION, 1L);
         Set(CURLOPT_MAXREDIRS, MaxRedirects);
         Set(CURLOPT_NOSIGNAL, 1L);
+        // libcurl gives up on a stall in connecting, and AwaitBytes on one after it: libcurl's low-speed limit is an
+        // average, which also gives up on a server that is slow but alive.
         Set(CURLOPT_CONNECTTIMEOUT, PatienceInSeconds);
-        Set(CURLOPT_LOW_SPEED_TIME, PatienceInSeconds);
-        Set(CURLOPT_LOW_SPEED_LIMIT, StalledBelowBytesASecond);
+        Set(CURLOPT_OPENSOCKETFUNCTION, &OpenSocket);
+        TrustCertificatesFromMemory();
+        Set(CURLOPT_RESOLVER_START_FUNCTION, &StartResolving);
+        Set(CURLOPT_RESOLVER_START_DATA, this);
         Set(CURLOPT_WRITEFUNCTION, &Keep);
         Set(CURLOPT_WRITEDATA, this);
+    }
+
+    void TrustCertificatesFromMemory() {
+        std::string bundle = TrustedCertificates(m_transfer.get());
+        if (!bundle.empty()) {
+            curl_blob blob{bundle.data(), bundle.size(), CURL_BLOB_COPY};
+            Set(CURLOPT_CAINFO_BLOB, &blob);
+            Set(CURLOPT_CAINFO, static_cast<const char*>(nullptr));
+        }
+    }
+
+    /// A program that the host starts during the transfer must not inherit the connection.
+    static curl_socket_t OpenSocket(void* /*self*/, curlsocktype /*purpose*/, curl_sockaddr* address) noexcept {
+        return socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
+    }
+
+    /// The resolver makes its sockets in the call to curl_multi_perform that follows.
+    static int StartResolving(void* /*resolver*/, void* /*reserved*/, void* self) noexcept {
+        try {
+            // A redirect may start another look-up in the same call; the first note covers both.
+            if (std::optional<InheritableSockets>& before = static_cast<HttpSource*>(self)->m_beforeResolving;
+                !before) {
+                before.emplace();
+            }
+        } catch (const std::exception&) {
+            // Without the note, the resolver's sockets stay as libcurl made them.
+        }
+        return 0;
     }
 
     /// Bytes that there is no room for end the transfer, and are then a shortage of memory, not a failed fetch.
@@ -86,9 +151,14 @@ private:
     }
 
     void AwaitBytes() {
+        const auto patience = std::chrono::steady_clock::now() + std::chrono::seconds(PatienceInSeconds);
         while (m_running != 0 && m_arrived.empty()) {
-            CURLMcode code = curl_multi_perform(m_driver.get(), &m_running);
+            CURLMcode code = Perform();
             if (code == CURLM_OK && m_running != 0 && m_arrived.empty()) {
+                if (std::chrono::steady_clock::now() >= patience) {
+                    Fail(INET_E_RESOURCE_NOT_FOUND,
+                         "the server has sent nothing for " + std::to_string(PatienceInSeconds) + " seconds");
+                }
                 code = curl_multi_poll(m_driver.get(), nullptr, 0, PollMilliseconds, nullptr);
             }
             if (code != CURLM_OK) {
@@ -104,6 +174,15 @@ private:
             RefuseRedirectOffTheNetwork(end->data.result);
             Fail(INET_E_RESOURCE_NOT_FOUND, curl_easy_strerror(end->data.result));
         }
+    }
+
+    CURLMcode Perform() {
+        const CURLMcode code = curl_multi_perform(m_driver.get(), &m_running);
+        if (m_beforeResolving) {
+            m_beforeResolving->SealNewOnes();
+            m_beforeResolving.reset();
+        }
+        return code;
     }
 
     /// It is refused as a reference from the network to a file is, and not taken for a place that cannot be reached.
@@ -129,12 +208,13 @@ private:
         throw Failure{code, "Cannot fetch \"" + m_location.Text() + "\": " + why + "."};
     }
 
-    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> m_driver{Allocated(curl_multi_init()), &curl_multi_cleanup};
+    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> m_driver{Allocated(NewDriver()), &curl_multi_cleanup};
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> m_transfer{Allocated(curl_easy_init()), &curl_easy_cleanup};
     std::string m_arrived;
     std::size_t m_taken = 0;
     int m_running = 1;
     bool m_isShort = false;
+    std::optional<InheritableSockets> m_beforeResolving;
 };
 
 }  // namespace

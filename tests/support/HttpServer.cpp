@@ -1,6 +1,7 @@
 #include "tests/support/HttpServer.h"
 
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -9,8 +10,28 @@
 
 namespace {
 
+/// A stalled reply waits at most this long for the client to hang up, so that a client that never does cannot keep
+/// the test from ending.
+constexpr int LongestStallMilliseconds = 120'000;
+constexpr std::chrono::milliseconds NeverAgain = std::chrono::milliseconds::max();
+
+std::string Head(const std::string& statusAndHeaders, std::size_t length) {
+    return "HTTP/1.0 " + statusAndHeaders + "\r\nContent-Length: " + std::to_string(length) + "\r\n\r\n";
+}
+
 std::string Response(const std::string& statusAndHeaders, const std::string& body) {
-    return "HTTP/1.0 " + statusAndHeaders + "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+    return Head(statusAndHeaders, body.size()) + body;
+}
+
+bool Send(int connection, const char* bytes, std::size_t count) {
+    return send(connection, bytes, count, MSG_NOSIGNAL) == static_cast<ssize_t>(count);
+}
+
+void AwaitHangUp(int connection) {
+    pollfd watched{connection, POLLIN, 0};
+    char byte = 0;
+    while (poll(&watched, 1, LongestStallMilliseconds) == 1 && read(connection, &byte, 1) == 1) {
+    }
 }
 
 }  // namespace
@@ -27,7 +48,8 @@ HttpServer::HttpServer() : m_socket(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 
     }
     m_port = ntohs(address.sin_port);
     m_thread = std::thread([this] {
-        for (int connection = 0; (connection = accept(m_socket, nullptr, nullptr)) >= 0; close(connection)) {
+        for (int connection = 0; (connection = accept4(m_socket, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;
+             close(connection)) {
             Respond(connection);
         }
     });
@@ -52,8 +74,22 @@ std::string HttpServer::Redirect(const std::string& path, const std::string& tar
 }
 
 std::string HttpServer::Answer(const std::string& path, const std::string& response) {
+    return Answer(path, Reply{response, response.size()});
+}
+
+std::string HttpServer::Trickle(const std::string& path, const std::string& body, std::chrono::milliseconds gap) {
+    const std::string head = Head("200 OK", body.size());
+    return Answer(path, Reply{head + body, head.size(), gap});
+}
+
+std::string HttpServer::Stall(const std::string& path, const std::string& body, std::size_t sent) {
+    const std::string head = Head("200 OK", body.size());
+    return Answer(path, Reply{head + body, head.size() + sent, NeverAgain});
+}
+
+std::string HttpServer::Answer(const std::string& path, Reply reply) {
     const std::lock_guard lock(m_lock);
-    m_responses[path] = response;
+    m_replies[path] = std::move(reply);
     return Url(path);
 }
 
@@ -70,8 +106,22 @@ void HttpServer::Respond(int connection) {
     const std::size_t start = request.find(' ') + 1;
     const std::string path = request.substr(start, request.find(' ', start) - start);
 
-    const std::lock_guard lock(m_lock);
-    m_requested.push_back(path);
-    const std::string response = m_responses.contains(path) ? m_responses[path] : Response("404 Not Found", "<error/>");
-    send(connection, response.data(), response.size(), MSG_NOSIGNAL);
+    Reply reply;
+    {
+        const std::lock_guard lock(m_lock);
+        m_requested.push_back(path);
+        const std::string missing = Response("404 Not Found", "<error/>");
+        reply = m_replies.contains(path) ? m_replies[path] : Reply{missing, missing.size()};
+    }
+    const std::string& response = reply.response;
+    if (!Send(connection, response.data(), reply.atOnce)) {
+        return;
+    }
+    if (reply.gap == NeverAgain) {
+        AwaitHangUp(connection);
+        return;
+    }
+    for (std::size_t next = reply.atOnce; next < response.size() && Send(connection, &response[next], 1); ++next) {
+        std::this_thread::sleep_for(reply.gap);
+    }
 }

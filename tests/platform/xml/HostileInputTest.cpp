@@ -3,8 +3,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <functional>
+#include <memory>
+#include <set>
 #include <thread>
 
 #include "platform/xml/AttributeLimit.h"
@@ -27,6 +31,16 @@ std::string Tower(const std::string& base, const std::string& mark = "") {
 
 std::string WithDtd(const std::string& declarations, const std::string& body) {
     return "<!DOCTYPE r [" + declarations + "]>" + body;
+}
+
+/// The descriptors that a program started now is given, as it lists them itself; its listing of them is one.
+std::set<int> InheritedDescriptors() {
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> listing(popen("ls /proc/self/fd", "re"), pclose);
+    std::set<int> descriptors;
+    for (int descriptor = 0; listing && std::fscanf(listing.get(), "%d", &descriptor) == 1;) {
+        descriptors.insert(descriptor);
+    }
+    return descriptors;
 }
 
 /// Runs a read that libxml2 could spend minutes on, and checks that it answers within a second.
@@ -421,6 +435,51 @@ TEST(Network, AnAnswerThatIsNotTheDocumentFails) {
     EXPECT_EQ(document.Load(server.Redirect("/loop", "/loop")), INET_E_RESOURCE_NOT_FOUND);
     EXPECT_EQ(document.Load(server.Answer("/cut", "HTTP/1.0 200 OK\r\nContent-Length: 99\r\n\r\n<r/>")),
               INET_E_RESOURCE_NOT_FOUND);
+}
+
+TEST(Network, AProgramThatTheHostStartsDuringALoadGetsNoneOfItsDescriptors) {
+    HttpServer server;
+    const std::string url = server.Trickle("/slow", "<r>" + Repeated("x", 40) + "</r>", std::chrono::milliseconds(50));
+    const std::set<int> before = InheritedDescriptors();
+    std::atomic<bool> isLoaded = false;
+    std::thread load([&] {
+        EXPECT_EQ(Document().Load(url), S_OK);
+        isLoaded = true;
+    });
+    while (server.RequestedPaths().empty()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    const std::set<int> during = InheritedDescriptors();
+    const bool wasLoading = !isLoaded;
+    load.join();
+    ASSERT_TRUE(wasLoading);
+    EXPECT_EQ(during, before);
+}
+
+TEST(Network, AServerThatStallsIsGivenUpAndOneThatIsSlowIsNot) {
+    using std::chrono::seconds;
+    // The last of its 17 bytes comes after 32 seconds.
+    HttpServer slow;
+    const std::string slowUrl = slow.Trickle("/slow", "<r>0123456789</r>", seconds(2));
+    HttpServer stalled;
+    const std::string stalledUrl = stalled.Stall("/stalled", "<r>0123456789</r>", 5);
+    LoadError stall;
+    std::chrono::steady_clock::duration stallTook{};
+    std::thread giveUp([&] {
+        const Document document;
+        const auto start = std::chrono::steady_clock::now();
+        document.Load(stalledUrl);
+        stallTook = std::chrono::steady_clock::now() - start;
+        stall = document.Error();
+    });
+    const Document document;
+    EXPECT_EQ(document.Load(slowUrl), S_OK) << document.Error().reason;
+    EXPECT_EQ(TextOf(document), "0123456789");
+    giveUp.join();
+    EXPECT_EQ(stall.code, INET_E_RESOURCE_NOT_FOUND);
+    EXPECT_THAT(stall.reason, testing::HasSubstr("sent nothing for 30 seconds"));
+    EXPECT_GE(stallTook, seconds(30));
+    EXPECT_LT(stallTook, seconds(33));
 }
 
 TEST(Network, NothingFromTheNetworkCanReachALocalFile) {
