@@ -1,16 +1,15 @@
 #include "platform/win32/Debugger.h"
 
 #include <fcntl.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cstdio>
 #include <memory>
 #include <span>
 #include <string_view>
 
+#include "platform/win32/Descriptor.h"
 #include "platform/win32/Steering.h"
 #include "platform/win32/Unicode.h"
 
@@ -22,19 +21,13 @@ constexpr char TracerField[] = "\nTracerPid:";
 
 /// The start of the process's status, where the tracer's field comes early, in a buffer of the caller's.
 std::string_view ReadStatus(std::span<char> buffer) {
-    const int descriptor = open("/proc/self/status", O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0) {
-        return {};
-    }
+    const Platform::Descriptor status(open("/proc/self/status", O_RDONLY | O_CLOEXEC));
     std::size_t length = 0;
-    for (ssize_t count = 1; count != 0 && length < buffer.size();) {
-        count = read(descriptor, buffer.data() + length, buffer.size() - length);
-        if (count < 0 && errno != EINTR) {
-            break;
-        }
+    ssize_t count = 1;
+    while (status && count > 0 && length < buffer.size()) {
+        count = Platform::ReadSome(status.Get(), buffer.data() + length, buffer.size() - length);
         length += static_cast<std::size_t>(std::max<ssize_t>(count, 0));
     }
-    close(descriptor);
     return {buffer.data(), length};
 }
 
