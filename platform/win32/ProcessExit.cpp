@@ -11,9 +11,6 @@ namespace {
 // library among them. So a handler that is registered once the library has been set up and main has begun runs before
 // the library's static destructors. The library is never unloaded, so the handler's code is there whenever it runs.
 
-/// The handle of the exit handler, which belongs to no library.
-constinit char exitHandle = 0;
-
 constinit std::atomic<bool> mayBeExiting{false};
 
 void MarkExit(void* /*unused*/) {
@@ -23,7 +20,7 @@ void MarkExit(void* /*unused*/) {
 }  // namespace
 
 void WatchForExit() noexcept {
-    static const bool isWatched = abi::__cxa_atexit(&MarkExit, nullptr, &exitHandle) == 0;
+    static const bool isWatched = abi::__cxa_atexit(&MarkExit, nullptr, nullptr) == 0;
     if (!isWatched) {
         mayBeExiting.store(true, std::memory_order_relaxed);
     }
